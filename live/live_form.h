@@ -32,6 +32,10 @@ namespace zrv::live {
 enum class CaptionPlace { Title, StatusZone2, Status };
 enum class CloseVariant { CompletedAndClose, CloseOnly, None };
 enum class FrameworkHandling { First, Last };
+// Who a screen is for. An operator's form keeps what the operator typed or clicked across the
+// re-reads and stores it; an audience display shows only what the record holds: typed text gives
+// way at the next tick and is never stored.
+enum class ScreenRole { OperatorForm, AudienceDisplay };
 
 struct FormDeclaration {
     data::TableId table{};
@@ -47,6 +51,7 @@ struct FormDeclaration {
     bool history = false;
     // The entries view mode makes read-only (use names); empty: every entry of the form.
     std::vector<std::string> view_read_only;
+    ScreenRole role = ScreenRole::OperatorForm;
 };
 
 inline constexpr const char* kViewRecordText = "View Record";
