@@ -127,7 +127,80 @@ std::vector<std::string> display_entries(const std::string& display) {
     return out;
 }
 
+// "every 0.1 s" for 10 hundredths.
+std::string every(int hundredths) {
+    std::string s = std::to_string(hundredths / 100);
+    if (int rest = hundredths % 100; rest != 0) {
+        std::string part = (rest < 10 ? "0" : "") + std::to_string(rest);
+        while (part.back() == '0') part.pop_back();
+        s += "." + part;
+    }
+    return "every " + s + " s";
+}
+
+std::string title_text(const ScreenEntry& s) {
+    std::string t = s.title_from_request ? "\"View Record\", \"Record Will Be Added\" or \"Record Will Be Changed\""
+                    : s.title.empty()    ? std::string("none")
+                                         : "\"" + cell(s.title) + "\"";
+    if (s.title_with_key) t += ", then the record's number in brackets on a change, \"(New)\" on an insert";
+    return t;
+}
+
+std::string rereads(const ScreenEntry& s) {
+    if (s.timer > 0 && s.follows_on_timer) return every(s.timer);
+    if (s.list) return "reads when reset: as it opens, on a tab change, a search, a move past its page";
+    return "reads the record as it opens, and again only when a button of its own asks";
+}
+
 }  // namespace
+
+std::string screen_anchor(const std::string& procedure) {
+    std::string out = "screen-";
+    for (char c : procedure) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string screens_reference(const std::vector<ScreenEntry>& screens, const std::vector<std::string>& without_record) {
+    std::string out =
+        "# Screens\n\n"
+        "<!-- Made from the menu and the screens' declarations by data/table_reference.cpp;\n"
+        "     data_table_files_doc_test checks that it is up to date. Do not edit by hand. -->\n\n"
+        "Every screen that shows a record, with the way the operator opens it, the window's title, the\n"
+        "table it follows, how often it reads it again, whether a record whose `Cerrar` is 1 closes it,\n"
+        "and what it stores. [table-columns.md](table-columns.md) names each screen the same way\n"
+        "(procedure and title), linked to its row here.\n\n"
+        "- Opened from: a menu path (menu, then item, as the frame's menu bar shows them), or the\n"
+        "  screen whose button runs it (a list runs its form by \"&View\", \"&Insert\" and \"&Change\", or a\n"
+        "  double click on a row; \"&View\" stores nothing).\n"
+        "- Follows: a form shows one record of the table, found by the key named; a list shows the\n"
+        "  table's rows, in the order of its first tab's key until a tab or a search chooses another.\n"
+        "- Re-reads: the window's timer reads the record (a list: its page of rows) again that often. A\n"
+        "  list without a timer reads its rows only when it is reset (as it opens, on a tab change,\n"
+        "  a search or a move past its page): rows written while it stands still appear only then.\n"
+        "- Closes on `Cerrar`: \"yes\": the form closes at its next re-read when the record's `Cerrar` is 1\n"
+        "  (a form in change or insert mode first stores what its operator changed). \"no\": it stays\n"
+        "  open whatever `Cerrar` holds; the operator closes it.\n"
+        "- Stores: \"what the operator typed\": a form opened by \"&Insert\" or \"&Change\" keeps the\n"
+        "  operator's typing and clicks across its re-reads and stores them on OK (only the fields\n"
+        "  changed). \"nothing\": an audience display or a list shows only what the table holds; what\n"
+        "  is typed into it gives way at the next re-read and is never stored.\n\n"
+        "| Procedure | Window title | Opened from | Follows | Re-reads | Closes on `Cerrar` | Stores |\n"
+        "|---|---|---|---|---|---|---|\n";
+    for (const ScreenEntry& s : screens) {
+        std::string from;
+        for (const std::string& way : s.opened_from) from += (from.empty() ? "" : "; ") + way;
+        out += "| <a id=\"" + screen_anchor(s.procedure) + "\"></a>`" + s.procedure + "` | " + title_text(s) + " | " + cell(from) +
+               " | `" + layout(s.table).name + "`, " + (s.list ? "its rows by `" : "the record by `") + s.key + "` | " + rereads(s) +
+               " | " + (s.closes_on_cerrar ? "yes" : "no") + " | " + (s.stores_typing ? "what the operator typed" : "nothing") +
+               " |\n";
+    }
+    std::string others;
+    for (const std::string& p : without_record) others += (others.empty() ? "`" : ", `") + p + "`";
+    out += "\nNo record is shown by " + others +
+           " (the frame, its About window, and the selects a team sheet runs\n"
+           "for a name or colour not found, which have no window and answer message 30).\n";
+    return out;
+}
 
 std::string column_meaning(TableId table, const std::string& name, const std::string& declared) {
     const TableDefinition& def = definition(table);
@@ -152,7 +225,16 @@ std::string column_meaning(TableId table, const std::string& name, const std::st
     return meaning;
 }
 
-std::string table_columns_reference(const std::vector<ScreenControl>& controls, const std::vector<ScreenSource>& screens) {
+std::string table_columns_reference(const std::vector<ScreenControl>& controls, const std::vector<ScreenSource>& screens,
+                                    const std::vector<ScreenEntry>& titled) {
+    std::map<std::string, std::string> title_of;
+    for (const ScreenEntry& s : titled)
+        title_of[s.procedure] = s.title_from_request || s.title.empty() ? "" : " \"" + cell(s.title) + "\"";
+    const auto screen_name = [&](const std::string& procedure) {
+        const auto it = title_of.find(procedure);
+        if (it == title_of.end()) return "`" + procedure + "`";
+        return "[`" + procedure + "`" + it->second + "](screens.md#" + screen_anchor(procedure) + ")";
+    };
     // field in capitals -> procedure -> its controls, each once, in the order given
     std::map<std::string, std::map<std::string, std::vector<std::string>>> shown_by;
     for (const ScreenControl& c : controls) {
@@ -166,7 +248,7 @@ std::string table_columns_reference(const std::vector<ScreenControl>& controls, 
         std::string out;
         if (const auto it = shown_by.find(upper(field)); it != shown_by.end()) {
             for (const auto& [procedure, uses] : it->second) {
-                out += (out.empty() ? "`" : "; `") + procedure + "`";
+                out += (out.empty() ? "" : "; ") + screen_name(procedure);
                 for (std::size_t i = 0; i < uses.size(); ++i) out += (i ? ", `" : " `") + uses[i] + "`";
             }
             return out;
@@ -188,12 +270,14 @@ std::string table_columns_reference(const std::vector<ScreenControl>& controls, 
         "bytes otherwise. Meaning is the field's description in its table's declaration, or the one\n"
         "the table of meanings beside the declarations (data/tables/meanings.cpp) gives its name;\n"
         "a checked field lists the values it allows with what each stands for. Screens and controls\n"
-        "are taken from the screens' layouts: for each procedure (the name a menu or another screen\n"
-        "runs it by) the use names of its controls that show or store the field: entries, texts,\n"
-        "check boxes and drop lists bound to it, a list whose columns or row fields read it, a check\n"
-        "box that sets it to 1 or 0, a name entry that fills it in, a scoreboard's penalty lamp. A\n"
-        "field no control shows names the screen modules whose code reads or writes it by name (a\n"
-        "key a look-up goes through, a winner worked out), and a field no screen uses at all says\n"
+        "are taken from the screens' layouts: for each screen, its procedure (the name a menu or\n"
+        "another screen runs it by) and its window's title, linked to its row in [screens.md](screens.md)\n"
+        "(how to open it, what it follows, how often it reads, whether it closes on `Cerrar`), then the\n"
+        "use names of its controls that show or store the field: entries, texts, check boxes and drop\n"
+        "lists bound to it, a list whose columns or row fields read it, a check box that sets it to 1\n"
+        "or 0, a name entry that fills it in, a scoreboard's penalty lamp. A field no control shows\n"
+        "names the screen modules whose code reads or writes it by name (a key a look-up goes through,\n"
+        "a winner worked out), and a field no screen uses at all says\n"
         "\"no screen\". After each table's columns come its keys, in the order the program registers\n"
         "them, each with the index that is it in the file.\n";
     for (TableId id : dictionary_order()) {

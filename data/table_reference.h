@@ -26,9 +26,35 @@ struct ScreenSource {
     std::string text;
 };
 
-// Each column's screens are the controls that show or store it, by procedure; a column no
+// A screen as the table of screens (docs/screens.md) gives it, taken from the menu and the
+// screens' declarations.
+struct ScreenEntry {
+    std::string procedure;                 // "UpdateScoreBoard1"
+    std::string title;                     // the window's title as declared ("" none)
+    bool title_from_request = false;       // the title says the request: "View Record", ...
+    bool title_with_key = false;           // a change adds the record's number to the title
+    std::vector<std::string> opened_from;  // each way to it: a menu path, or the screen and button that run it
+    TableId table{};                       // the table it follows
+    std::string key;                       // the key it reads its record (a form) or its first order (a list) by
+    bool list = false;
+    int timer = 0;                  // hundredths of a second between re-reads; 0: none
+    bool follows_on_timer = false;  // the timer reads the record or page again
+    bool closes_on_cerrar = false;  // a record whose Cerrar is 1 closes it
+    bool stores_typing = false;     // stores what the operator typed; else nothing
+};
+
+// The anchor of a screen's row in the table of screens ("screen-updatescoreboard1").
+std::string screen_anchor(const std::string& procedure);
+
+// The table of screens: one row per screen, in the order given; `without_record` names the
+// procedures that show no record (the frame, its About window, selects without a window).
+std::string screens_reference(const std::vector<ScreenEntry>& screens, const std::vector<std::string>& without_record);
+
+// Each column's screens are the controls that show or store it, by procedure (named with its
+// window's title from `titled` and linked to its row of the table of screens); a column no
 // control shows names the modules whose code names it, and one no module names says so.
-std::string table_columns_reference(const std::vector<ScreenControl>& controls, const std::vector<ScreenSource>& screens);
+std::string table_columns_reference(const std::vector<ScreenControl>& controls, const std::vector<ScreenSource>& screens,
+                                    const std::vector<ScreenEntry>& titled = {});
 
 // What a column holds: its field's description in the declaration, or else the meaning the
 // table of meanings beside the declarations gives its name, then the code values its check

@@ -10,6 +10,7 @@
 #include "framework/core/window_controller.h"
 #include "live/bind_scope.h"
 #include "live/browse_list.h"
+#include "live/live_form.h"
 
 namespace zrv::live {
 
@@ -40,6 +41,9 @@ struct ListScreenDeclaration {
     // The tables the list opens through their relation managers besides its own.
     std::vector<data::TableId> also_open;
     RecordControls record_controls = RecordControls::None;
+    // A list shows its rows and stores nothing itself: what is typed into its detail entries gives
+    // way at the next reset. Its form stores what the form's own role says.
+    ScreenRole role = ScreenRole::AudienceDisplay;
 };
 
 class ListScreen : public WindowController {

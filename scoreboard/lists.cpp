@@ -230,6 +230,11 @@ void list_procedure(const std::string& name) {
 
 }  // namespace
 
+std::string select_event_button(const std::string& procedure) {
+    const char* button = spec(procedure).select_event;
+    return button ? button : "";
+}
+
 WindowLayout list_layout(const std::string& procedure) {
     const ListSpec& s = spec(procedure);
     WindowLayout l{.title = s.title, .kind = WindowKind::MdiChild, .width = 640, .height = 310};

@@ -54,5 +54,7 @@ WindowLayout board_layout(const BoardKind& kind);
 live::FormDeclaration board_form(const BoardKind& kind);
 WindowLayout list_layout(const std::string& procedure);
 live::ListScreenDeclaration list_declaration(const std::string& procedure);
+// The button of a bout list that runs SelectKumiteIndividual1 to choose the event ("" when none).
+std::string select_event_button(const std::string& procedure);
 
 }  // namespace zrv::scoreboard

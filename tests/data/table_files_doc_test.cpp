@@ -18,6 +18,7 @@
 #include "data/table_reference.h"
 #include "framework/core/procedures.h"
 #include "tests/data/screen_controls.h"
+#include "tests/data/screen_table.h"
 #include "tests/support/temp_folder.h"
 
 namespace zrv::data {
@@ -133,16 +134,44 @@ std::vector<ScreenSource> screen_sources() {
     return out;
 }
 
+// A generated document in docs/ is what its generator makes now; otherwise the text made is left
+// in the test's folder to copy there.
+void expect_current(const std::string& name, const std::string& made) {
+    if (read(zrv::testing::source_dir() / "docs" / name) == made) return;
+    std::ofstream(name, std::ios::binary) << made;
+    ADD_FAILURE() << "docs/" << name << " is not what the declarations give: copy "
+                  << (std::filesystem::current_path() / name).string() << " there";
+}
+
 TEST(TableFilesDocument, TheColumnReferenceIsMadeFromTheDeclarations) {
-    const std::string doc = read(zrv::testing::source_dir() / "docs" / "table-columns.md");
-    const std::string made = table_columns_reference(screen_controls(), screen_sources());
-    if (doc != made) {
-        std::ofstream("table-columns.md", std::ios::binary) << made;
-        ADD_FAILURE() << "docs/table-columns.md is not what the declarations give: copy "
-                      << (std::filesystem::current_path() / "table-columns.md").string() << " there";
-    }
-    // It says what the declarations say of a column everyone reads.
+    const std::string made = table_columns_reference(screen_controls(), screen_sources(), screen_entries());
+    expect_current("table-columns.md", made);
+    // It says what the declarations say of a column everyone reads, and names its screens by
+    // procedure and title, linked to the table of screens.
     EXPECT_NE(made.find("| `PuntoAka` | Decimal(7,0) | 4 | points of aka |"), std::string::npos);
+    EXPECT_NE(made.find("[`BrowseScoreBoardView1` \"Score Board Combat Events\"](screens.md#screen-browsescoreboardview1) "
+                        "`?BROWSE:1`"),
+              std::string::npos);
+}
+
+// The table of screens is read from the menu and the declarations: the way to each screen, what
+// it follows, its timer, its close and what it stores.
+TEST(TableFilesDocument, TheTableOfScreensIsMadeFromTheMenuAndTheDeclarations) {
+    const std::vector<ScreenEntry> screens = screen_entries();
+    const std::string made = screens_reference(screens, procedures_without_fields());
+    expect_current("screens.md", made);
+    const auto row = [&](const std::string& procedure) {
+        const auto at = made.find("<a id=\"" + screen_anchor(procedure) + "\"></a>");
+        return at == std::string::npos ? std::string() : made.substr(at, made.find('\n', at) - at);
+    };
+    for (const ScreenEntry& s : screens) EXPECT_NE(row(s.procedure), "") << s.procedure;
+    // A board closes on Cerrar; a next-up screen never does; a list without a timer reads when reset.
+    EXPECT_NE(row("UpdateScoreBoard1").find("| every 0.1 s | yes |"), std::string::npos) << row("UpdateScoreBoard1");
+    EXPECT_NE(row("ReadUpKumiteScreen4C1").find("| every 0.01 s | no |"), std::string::npos) << row("ReadUpKumiteScreen4C1");
+    EXPECT_NE(row("BrowseScoreBoardView1").find("\"&Display Kumite Individual\" › \"&Score Board 2  Black\""), std::string::npos);
+    EXPECT_NE(row("BrowseScoreBoardView1").find("| reads when reset"), std::string::npos) << row("BrowseScoreBoardView1");
+    EXPECT_NE(row("BrowseQueueEquipos1").find("| every 0.5 s | no | nothing |"), std::string::npos) << row("BrowseQueueEquipos1");
+    EXPECT_NE(row("Competidor3").find("[`Consola`](#screen-consola)"), std::string::npos) << row("Competidor3");
 }
 
 // Every registered procedure's layout is walked for the columns' screens, or is known to show
@@ -193,13 +222,8 @@ TEST(TableFilesDocument, EveryColumnHasAMeaningAndEveryCodeItsValues) {
 }
 
 TEST(TableFilesDocument, ThePublishedSchemaIsMadeFromTheDeclarations) {
-    const std::string doc = read(zrv::testing::source_dir() / "docs" / "table-schema.sql");
     const std::string made = table_schema_script();
-    if (doc != made) {
-        std::ofstream("table-schema.sql", std::ios::binary) << made;
-        ADD_FAILURE() << "docs/table-schema.sql is not what the declarations give: copy "
-                      << (std::filesystem::current_path() / "table-schema.sql").string() << " there";
-    }
+    expect_current("table-schema.sql", made);
     // A bout added naming only its number starts stopped, as the program's new bout does.
     EXPECT_NE(made.find("\"StopStart\" NUMERIC NOT NULL DEFAULT 1,"), std::string::npos);
 }
