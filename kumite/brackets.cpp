@@ -402,6 +402,14 @@ const std::vector<std::string>& bracket_forms() {
     return names;
 }
 
+std::vector<ChartPosition> bracket_chart(const std::string& procedure) {
+    std::vector<ChartPosition> out;
+    for (const ChartTab& t : spec(procedure).charts)
+        for (const Pool& pool : t.pools)
+            for (const Position& p : pool.positions) out.push_back({t.text, p.prompt, p.name, p.dojo, p.points, p.win, p.column});
+    return out;
+}
+
 WindowLayout bracket_layout(const std::string& procedure) {
     const BracketSpec& s = spec(procedure);
     LayoutKit kit({.title = s.title,

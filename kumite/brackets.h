@@ -18,6 +18,13 @@ const std::vector<std::string>& bracket_forms();
 WindowLayout bracket_layout(const std::string& procedure);
 live::FormDeclaration bracket_declaration(const std::string& procedure);
 const std::vector<BoxRule>& bracket_boxes(const std::string& procedure);
+// A position of a bracket form's charts: the tab it stands on, its column in the chart (0: the
+// first), its prompt and its four fields (name, dojo, points, win box).
+struct ChartPosition {
+    std::string tab, prompt, name, dojo, points, win;
+    int column = 0;
+};
+std::vector<ChartPosition> bracket_chart(const std::string& procedure);
 // The boxes in the order the form applies them once as it opens.
 const std::vector<std::string>& bracket_setup_order(const std::string& procedure);
 

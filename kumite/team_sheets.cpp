@@ -465,6 +465,38 @@ void add_key_chart(SheetKit& k) {
 
 }  // namespace
 
+std::vector<TeamBlockFields> team_block_fields() {
+    static const char* const names[] = {"E1", "E2", "E3", "E4", "W1", "W2", "L1", "L2"};
+    std::vector<TeamBlockFields> out;
+    for (std::size_t i = 0; i < blocks().size(); ++i) {
+        const Block& b = blocks()[i];
+        TeamBlockFields t{names[i],
+                          {{"team ID", b.team_id},
+                           {"team name", b.team},
+                           {"city", b.city},
+                           {"coach", b.coach},
+                           {"school", b.school},
+                           {"colour", b.colour}}};
+        const auto competitor = [&](const std::string& who, const Competitor& c) {
+            for (auto [part, field] : {std::pair{"name", &c.name},
+                                       {"dojo", &c.dojo},
+                                       {"win box", &c.win},
+                                       {"result", &c.result},
+                                       {"points", &c.points},
+                                       {"kiken box", &c.kiken}})
+                t.elements.emplace_back(who + " " + part, *field);
+        };
+        for (std::size_t n = 0; n < b.competitors.size(); ++n) competitor("competitor " + std::to_string(n + 1), b.competitors[n]);
+        competitor("tie-break competitor", b.tie_break);
+        t.elements.insert(t.elements.end(), {{"hantei box", b.hantei},
+                                             {"team win box", b.team_win},
+                                             {"bout total: victories", b.total_result},
+                                             {"bout total: points", b.total_points}});
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
 const std::vector<std::string>& team_sheets() {
     static const std::vector<std::string> names = {"UpdateEquipo5", "UpdateEquipo3"};
     return names;

@@ -22,6 +22,16 @@ struct SheetLookup {
     std::string dojo;   // the dojo field filled from the competitor; empty: a colour entry
 };
 
+// The record's eight team blocks, by their names on the four-team sheet ("E1" to "E4" the teams
+// of round 1, "W1" and "W2" the winners' bout, "L1" and "L2" the losers' bout): each element of
+// a block ("team name", "competitor 3 result") with the field that holds it, "" where the block
+// has none. For the documentation of the columns.
+struct TeamBlockFields {
+    std::string block;
+    std::vector<std::pair<std::string, std::string>> elements;
+};
+std::vector<TeamBlockFields> team_block_fields();
+
 const std::vector<std::string>& team_sheets();
 WindowLayout team_sheet_layout(const std::string& procedure);
 live::FormDeclaration team_sheet_declaration(const std::string& procedure);

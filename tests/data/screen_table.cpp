@@ -122,4 +122,41 @@ std::vector<ScreenEntry> screen_entries() {
     return out;
 }
 
+namespace {
+
+// "KE24:CGanador_B" -> "`CGANADOR_B`", the column as its table spells it; "" -> "none".
+std::string column_cell(const std::string& field) {
+    if (field.empty()) return "none";
+    for (TableId id : {TableId::KumiteIndividual, TableId::KumiteEquipo5})
+        for (const store::FieldLayout& f : layout(id).fields)
+            if (same_name(f.name, field)) return "`" + f.name.substr(f.name.find(':') + 1) + "`";
+    return "`" + field + "` (no column)";
+}
+
+}  // namespace
+
+std::string bracket_chart_table(const std::string& procedure) {
+    std::string out = "| Tab | Chart column | Prompt | Name | Dojo | Points | Win box |\n|---|---|---|---|---|---|---|\n";
+    for (const kumite::ChartPosition& p : kumite::bracket_chart(procedure))
+        out += "| \"" + p.tab + "\" | " + std::to_string(p.column + 1) + " | \"" + p.prompt + "\" | " + column_cell(p.name) + " | " +
+               column_cell(p.dojo) + " | " + column_cell(p.points) + " | " + column_cell(p.win) + " |\n";
+    return out;
+}
+
+std::string team_blocks_table() {
+    const std::vector<kumite::TeamBlockFields> blocks = kumite::team_block_fields();
+    std::string out = "| Element |", rule = "|---|";
+    for (const kumite::TeamBlockFields& b : blocks) {
+        out += " " + b.block + " |";
+        rule += "---|";
+    }
+    out += "\n" + rule + "\n";
+    for (std::size_t e = 0; e < blocks.front().elements.size(); ++e) {
+        out += "| " + blocks.front().elements[e].first + " |";
+        for (const kumite::TeamBlockFields& b : blocks) out += " " + column_cell(b.elements.at(e).second) + " |";
+        out += "\n";
+    }
+    return out;
+}
+
 }  // namespace zrv::data

@@ -6,6 +6,7 @@
 // the SQL that makes the files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -106,16 +107,57 @@ std::string read(const std::filesystem::path& file) {
     return text.str();
 }
 
+// The text between a document's markers "<!-- name: begin -->" and "<!-- name: end -->" is the
+// text given; when it is not, the test shows the text to put there and leaves it in the test's
+// folder as "<name>.md".
+void expect_section(const std::string& doc, const std::string& name, const std::string& expected) {
+    const std::string begin = "<!-- " + name + ": begin -->\n", end = "<!-- " + name + ": end -->";
+    const auto from = doc.find(begin), to = doc.find(end);
+    ASSERT_NE(from, std::string::npos) << name;
+    ASSERT_NE(to, std::string::npos) << name;
+    if (doc.substr(from + begin.size(), to - from - begin.size()) == expected) return;
+    std::ofstream(name + ".md", std::ios::binary) << expected;
+    ADD_FAILURE() << "the text between the markers " << name << " should be:\n" << expected;
+}
+
 TEST(TableFilesDocument, SaysWhatTheDeclarationsSayOfEachTable) {
     const std::string doc = read(zrv::testing::source_dir() / "docs" / "table-files.md");
     ASSERT_FALSE(doc.empty()) << "docs/table-files.md not found";
-    const std::string begin = "<!-- tables: begin -->\n", end = "<!-- tables: end -->";
-    const auto from = doc.find(begin), to = doc.find(end);
-    ASSERT_NE(from, std::string::npos);
-    ASSERT_NE(to, std::string::npos);
-    const std::string expected = expected_tables();
-    if (doc.substr(from + begin.size(), to - from - begin.size()) != expected)
-        ADD_FAILURE() << "the text between the markers should be:\n" << expected;
+    expect_section(doc, "tables", expected_tables());
+}
+
+// The brackets' charts and the team blocks are shown as the forms declare them, and every name in
+// backquotes is one the program knows: a column, a table or a procedure.
+TEST(TableFilesDocument, TheBracketsAndTeamSheetsAreShownAsDeclared) {
+    const std::string doc = read(zrv::testing::source_dir() / "docs" / "brackets-and-team-sheets.md");
+    ASSERT_FALSE(doc.empty()) << "docs/brackets-and-team-sheets.md not found";
+    expect_section(doc, "bracket of 4", bracket_chart_table("UpdateKumiteIndividual4"));
+    expect_section(doc, "bracket of 8", bracket_chart_table("UpdateKumiteIndividual"));
+    expect_section(doc, "bracket of 16", bracket_chart_table("UpdateKumiteIndividual16"));
+    expect_section(doc, "team blocks", team_blocks_table());
+
+    std::set<std::string> known;
+    const auto upper = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return t;
+    };
+    for (TableId id : dictionary_order()) {
+        const store::TableLayout& l = layout(id);
+        known.insert(upper(l.name));
+        for (const store::FieldLayout& f : l.fields) known.insert(upper(f.name.substr(f.name.find(':') + 1)));
+    }
+    for (const std::string& p : procedure_names()) known.insert(upper(p));
+    for (std::size_t at = doc.find('`'); at != std::string::npos; at = doc.find('`', at + 1)) {
+        const std::size_t end = doc.find('`', at + 1);
+        if (end == std::string::npos) break;
+        const std::string name = doc.substr(at + 1, end - at - 1);
+        at = end;
+        if (name.empty() ||
+            !std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }))
+            continue;
+        if (std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+        EXPECT_TRUE(known.count(upper(name))) << "`" << name << "` is no column, table or procedure";
+    }
 }
 
 // The screen modules: the sources of the layers above the live-screen machinery, a module's
