@@ -119,6 +119,18 @@ class MainFrame final : public WindowController {
 public:
     MainFrame() : WindowController("Main", frame_layout()) {}
 
+    // The notices that stop no screen (a table file gone from under its screens) show in the
+    // first zone of the status bar while the frame is open.
+    bool initialize() override {
+        if (!WindowController::initialize()) return false;
+        app_error_reporter().set_notice_handler([w = &window()](const std::string& text) { w->set_status_text(1, text); });
+        return true;
+    }
+    void shutdown() override {
+        app_error_reporter().set_notice_handler(nullptr);
+        WindowController::shutdown();
+    }
+
     Flow on_accepted(int control) override {
         const std::string use = upper(window().control(control).use);
         for (const MenuRow& row : kMenu)

@@ -215,6 +215,34 @@ void ErrorReporter::set_message_box_handler(MessageBoxHandler handler) {
     handler_ = handler;
 }
 
+bool ErrorReporter::notice(std::string_view subject, std::string_view text) {
+    {
+        std::lock_guard lock(notice_mutex_);
+        if (!noticed_.emplace(subject).second) return false;
+        shown_notice_ = text;
+        shown_subject_ = subject;
+        if (notice_handler_) notice_handler_(shown_notice_);
+    }
+    log(text);
+    return true;
+}
+
+void ErrorReporter::withdraw_notice(std::string_view subject) {
+    std::lock_guard lock(notice_mutex_);
+    const auto it = noticed_.find(subject);
+    if (it == noticed_.end()) return;
+    noticed_.erase(it);
+    if (shown_subject_ != subject) return;
+    shown_notice_.clear();
+    shown_subject_.clear();
+    if (notice_handler_) notice_handler_(shown_notice_);
+}
+
+void ErrorReporter::set_notice_handler(NoticeHandler handler) {
+    std::lock_guard lock(notice_mutex_);
+    notice_handler_ = std::move(handler);
+}
+
 ErrorReporter& app_error_reporter() {
     static ErrorReporter reporter;
     return reporter;

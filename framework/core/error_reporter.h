@@ -3,7 +3,9 @@
 // "%Field", "%File" and "%Key"/"%KeyName", shown in a message box for the calling thread.
 // One reporter serves the whole process; the context it fills and quotes (field, file, key and
 // message texts, the last file error) and the stack of procedure names are the calling thread's.
+#include <functional>
 #include <map>
+#include <set>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -164,11 +166,28 @@ public:
     using MessageBoxHandler = Button (*)(const MessageDefinition& message, const std::string& title, const std::string& text);
     void set_message_box_handler(MessageBoxHandler handler);
 
+    // A notice about a subject (a table file, by its path) that stops no screen and asks nothing:
+    // once per subject until it is withdrawn, whichever thread gives it, it becomes a line of the
+    // error log and is shown where the notice handler shows it (the frame's status bar). Returns
+    // whether it was given now.
+    bool notice(std::string_view subject, std::string_view text);
+    // What the notice said no longer holds: a notice still shown is taken away, and the subject's
+    // next notice is given again.
+    void withdraw_notice(std::string_view subject);
+    // Who shows the notices (the frame installs itself; nullptr: the log alone). It is called
+    // with the text to show, "" to show none.
+    using NoticeHandler = std::function<void(const std::string& text)>;
+    void set_notice_handler(NoticeHandler handler);
+
 private:
     mutable std::mutex mutex_;
     std::vector<MessageDefinition> messages_;
     std::vector<Raised> history_;
     MessageBoxHandler handler_ = nullptr;
+    std::mutex notice_mutex_;  // held while a notice handler runs, so the frame outlives the call
+    NoticeHandler notice_handler_;
+    std::set<std::string, std::less<>> noticed_;  // the subjects whose notice stands
+    std::string shown_notice_, shown_subject_;
 };
 
 ErrorReporter& app_error_reporter();  // the process-wide AppErrorReporter

@@ -423,10 +423,21 @@ OpenResult TableFile::open_connection(Access access) {
 
 // Whether the name now belongs to another file than the one the connection has open. A name
 // that belongs to none (deleted, not made again yet) is not another file: the connection goes
-// on reading the one it has.
+// on reading the one it has, so its screens keep what they last showed, and the file's absence
+// is noticed once (the error log, the frame's status bar) until a file has the name again.
 bool TableFile::replaced(std::chrono::steady_clock::duration age) {
     const NameLook look = look_at_name(path_, age);
-    return look.found && (look.device != device_ || look.inode != inode_);
+    if (!look.found) {
+        if (!gone_)
+            app_error_reporter().notice(path_, std::filesystem::path(path_).filename().string() +
+                                                   " is gone: its screens show what they last read of it until a file of that name is "
+                                                   "back");
+        gone_ = true;
+        return false;
+    }
+    if (gone_) app_error_reporter().withdraw_notice(path_);
+    gone_ = false;
+    return look.device != device_ || look.inode != inode_;
 }
 
 void TableFile::set_wait(std::chrono::milliseconds wait) {

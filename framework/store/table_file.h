@@ -146,6 +146,7 @@ private:
     // its name, and opening that one has not succeeded yet.
     std::uint64_t device_ = 0, inode_ = 0;
     bool reopen_ = false;
+    bool gone_ = false;            // the last look found no file of the name
     std::int64_t looked_ms_ = -1;  // when a tick last looked (coarse monotonic clock), -1 never
     // A look at the name no older than `age` (another thread's serves).
     bool replaced(std::chrono::steady_clock::duration age);

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include <algorithm>
 
@@ -11,6 +13,7 @@
 #include "framework/core/thread_context.h"
 #include "framework/engine/headless/test_driver.h"
 #include "framework/services/carried_files.h"
+#include "framework/store/store_context.h"
 #include "shell/main_frame.h"
 #include "shell/program_body.h"
 #include "shell/working_folder.h"
@@ -204,6 +207,45 @@ TEST_F(Frame, ClosingTheFrameWaitsForAScreensAnswerAndSaysWhenItStaysOpen) {
     driver.join_thread_1();
     EXPECT_EQ(driver.window("Main"), nullptr);
     EXPECT_EQ(running_threads(), 0);
+}
+
+// A table file deleted under a running screen: the screen keeps what it showed, and the frame's
+// status bar and the error log say once that the file is gone; a file of that name put back is
+// followed at the next tick, and the status bar no longer says it is gone.
+TEST_F(Frame, ATableFileGoneFromUnderAScreenIsToldOnceAndFollowedWhenBack) {
+    store::StoreOptions& options = store::default_store_options();  // the list's thread starts with these
+    const store::StoreOptions saved = options;
+    options.replaced_check = std::chrono::milliseconds(0);  // every tick looks, however fast the clock runs
+    ASSERT_EQ(testing::run_scoring_tool({"create"}), 0);
+    ASSERT_EQ(testing::run_scoring_tool({"set", "KataEvent", "1", "Queue=1", "NombreDeEvento=Cranes"}), 0);
+    ASSERT_EQ(testing::run_sqlite3("KataEvent.sqlite", ".backup aside.sqlite"), 0);
+    ASSERT_EQ(testing::run_sqlite3("aside.sqlite", "INSERT INTO KataEvent (NumeroDeCompeticion, Queue) VALUES (2, '1');"), 0);
+    driver.press(*frame, "?ITEM20");
+    Window& list = driver.expect_window("BrouseQueueKata1");
+    const auto rows = [&] { return driver.control(list, "?BROWSE:1").rows.size(); };
+    ASSERT_EQ(rows(), 1u);
+    const auto gone_lines = [] {
+        std::ifstream log(kErrorLogFile);
+        int n = 0;
+        for (std::string line; std::getline(log, line);) n += line.find("KataEvent.sqlite is gone") != std::string::npos;
+        return n;
+    };
+
+    std::filesystem::remove("KataEvent.sqlite");
+    for (int tick = 0; tick < 4; ++tick) driver.advance_ms(500);
+    EXPECT_EQ(rows(), 1u);
+    EXPECT_NE(frame->status().at(0).text.find("KataEvent.sqlite is gone"), std::string::npos) << frame->status().at(0).text;
+    EXPECT_EQ(gone_lines(), 1);
+    EXPECT_FALSE(driver.pending_message());
+
+    std::filesystem::rename("aside.sqlite", "KataEvent.sqlite");
+    driver.advance_ms(500);
+    EXPECT_EQ(rows(), 2u);
+    EXPECT_EQ(frame->status().at(0).text, "");
+    EXPECT_EQ(gone_lines(), 1);
+    EXPECT_FALSE(driver.pending_message());
+    driver.press(list, "?CLOSE");
+    options = saved;
 }
 
 // Placements that cannot be kept: the settings file is left as it was and the operator is told
