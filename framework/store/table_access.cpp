@@ -152,7 +152,7 @@ bool TableAccess::open() {
     StoreContext& context = thread_store();
     TableFile* file = context.acquire(*layout_, label_);
     if (!file->db()) {
-        OpenResult r = file->open();
+        OpenResult r = file->open(full_disk_message_);
         if (r.error != StoreError::None) {
             context.release(file);
             set_error(r.error, r.text);
@@ -179,8 +179,10 @@ void TableAccess::close() {
     }
 }
 
-bool TableAccess::ready() {
+bool TableAccess::ready(int full_disk_message) {
+    full_disk_message_ = full_disk_message;
     use_table(UseMode::Use);
+    full_disk_message_ = 2;
     if (file_ && file_->prepare()) return true;
     if (error_ == StoreError::None) set_error(StoreError::NotOpen, "the file is not open");
     return false;
@@ -562,7 +564,7 @@ bool TableAccess::prepare_new_record(std::span<const int> keep_fields) {
     }
     prime_new_record();
     reserved_ = 0;
-    if (!ready()) return false;
+    if (!ready(4)) return false;
     if (layout_->keys.empty() || !layout_->keys[0].auto_number) {
         set_error(StoreError::None);
         return true;
@@ -637,7 +639,7 @@ TableAccess::Refusal TableAccess::write_insert() {
 
 bool TableAccess::insert() {
     if (validate_record() != 0) return false;  // whatever the answer, nothing is written
-    if (!ready() || refused_write(2)) return false;
+    if (!ready(4) || refused_write(2)) return false;
     if (Refusal r = write_insert()) {
         refuse(r);
         return false;
@@ -721,7 +723,7 @@ TableAccess::Refusal TableAccess::write_changes(const std::vector<std::size_t>& 
 
 bool TableAccess::update() {
     if (validate_record() != 0) return false;  // whatever the answer, nothing is written
-    if (!ready()) return false;
+    if (!ready(31)) return false;
     if (position_ == 0 || !last_read_) {
         report(StoreError::NoCurrentRecord, 31, "no record was read");
         return false;

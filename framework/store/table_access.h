@@ -182,7 +182,10 @@ private:
     RecordBuffer record_;
     std::unique_ptr<RecordBuffer> last_read_;  // the record as last read, for update
     std::string label_;
-    bool ready();
+    // Opens the file when it is not open, and prepares it for an operation; a full disk found as
+    // it opens is reported with the operation's message (2 for a read, 4 an insert, 31 a change).
+    bool ready(int full_disk_message = 2);
+    int full_disk_message_ = 2;
     bool repaired(int rc);
     void take_row(sqlite3_stmt* row);
     int taken_key(std::int64_t own_position, const std::vector<std::size_t>* columns = nullptr);

@@ -532,11 +532,12 @@ OpenResult TableFile::report(OpenResult result) {
     return result;
 }
 
-OpenResult TableFile::open() {
+OpenResult TableFile::open(int full_disk_message) {
     ErrorReporter& reporter = app_error_reporter();
     reporter.set_file_name(label_);
     const bool background = reporter.in_background();
     std::error_code ec;
+    if (std::filesystem::is_directory(path_, ec)) return report({StoreError::NotOpen, kFolderInPlace, 2});
     const bool existed = std::filesystem::exists(path_, ec) && std::filesystem::file_size(path_, ec) > 0;
 
     OpenResult r = open_connection(Access::Write);
@@ -554,6 +555,7 @@ OpenResult TableFile::open() {
         }
         if (!r.unwritable) {
             close();
+            if (r.error == StoreError::DiskFull) r.message = full_disk_message;
             return report(r);
         }
         if (!existed) {
@@ -612,7 +614,8 @@ OpenResult TableFile::check_or_create() {
         std::string text;
         const int primary = probe(tables, text) & 0xFF;
         if (primary == SQLITE_OK) break;
-        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return fail(StoreError::InvalidFile, 26, text);
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+            return fail(StoreError::InvalidFile, 26, std::string(kNotATableFile) + " (" + text + ")");
         if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && sqlite3_system_errno(db_) == ENOSPC))
             return fail(StoreError::DiskFull, 2, "the disk is full (" + text + ")");  // tried again at the next use
         if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED) {
@@ -643,9 +646,10 @@ OpenResult TableFile::check_or_create() {
                   sqlite3_step(s) == SQLITE_ROW;
         if (ok) found = column_text(s, 0);
         sqlite3_finalize(s);
-        if (!ok) return fail(StoreError::InvalidFile, 26, "the file has no layout signature");
+        if (!ok) return fail(StoreError::InvalidFile, 26, "no layout signature in zrv_layout");
         if (!same_signature(found, signature()))
-            return fail(StoreError::InvalidFile, 26, "the record layout differs: " + signature_difference(found, signature()));
+            return fail(StoreError::InvalidFile, 26,
+                        std::string(kAnotherLayout) + ": its signature's " + signature_difference(found, signature()));
         std::vector<std::string> names;
         std::string pragma = "PRAGMA table_info(" + quote_identifier(table_name_) + ")";
         if (sqlite3_prepare_v2(db_, pragma.c_str(), -1, &s, nullptr) == SQLITE_OK)
@@ -653,7 +657,7 @@ OpenResult TableFile::check_or_create() {
         sqlite3_finalize(s);
         bool same = names.size() == columns_.size();
         for (std::size_t i = 0; same && i < names.size(); ++i) same = detail::same_name(names[i], columns_[i].name);
-        if (!same) return fail(StoreError::InvalidFile, 26, "the columns differ from the record layout");
+        if (!same) return fail(StoreError::InvalidFile, 26, std::string(kAnotherLayout) + ": its columns differ from the layout's");
     }
 
     if (!keys_intact() && !rebuild_keys()) return {StoreError::KeysDamaged, "the keys could not be built"};  // reported there

@@ -49,7 +49,9 @@ public:
     // timer tick only those it has not raised before, see ErrorReporter::raise_about). A file
     // that this program may not write, or whose folder it may not write, is opened for reading
     // only, in a way that writes nothing in the folder.
-    OpenResult open();
+    // A full disk that keeps the file from opening is reported with `full_disk_message` (an insert
+    // gives 4, a change 31, anything else 2).
+    OpenResult open(int full_disk_message = 2);
     void close();
     // Before an operation: sets how long it waits for another program's lock (a timer tick
     // waits only briefly), re-opens a connection that reads an unchanging snapshot of the file

@@ -19,4 +19,11 @@ std::vector<std::string> index_names(const TableLayout& layout);
 // Run on a file that already holds tables, it fails at its first statement.
 std::string schema_script(const TableLayout& layout);
 
+// Why a table file cannot be used, in the words of the program's messages and of zrv_scoring
+// alike: a folder in the file's place (message 2), a file that is no SQLite database (message
+// 26, followed by SQLite's own words in brackets), one made for another record layout (26).
+inline constexpr const char* kFolderInPlace = "a folder, not a file, has its name";
+inline constexpr const char* kNotATableFile = "not a table file";
+inline constexpr const char* kAnotherLayout = "another record layout";
+
 }  // namespace zrv::store

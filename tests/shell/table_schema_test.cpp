@@ -144,7 +144,8 @@ TEST(DamagedFiles, AScreenShowsItsRecordThenOneMessageNamesEveryFile) {
     for (char c : text) paragraphs += c == '\n';
     std::size_t files = 0;
     for (const std::string& label : others)
-        files += text.find("The file " + label + " does not have the record layout of this program. It has not been changed.") !=
+        files += text.find("The file " + label +
+                           " cannot be used by this program: another record layout: its signature's line 1 reads") !=
                  std::string::npos;
     EXPECT_EQ(static_cast<std::size_t>(paragraphs), files) << text;
     EXPECT_GE(files, 10u) << text;

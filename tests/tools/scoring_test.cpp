@@ -130,6 +130,40 @@ TEST_F(Scoring, CheckSaysOfEveryFileWhatKeepsTheProgramFromUsingIt) {
         EXPECT_NE(printed.find(said), std::string::npos) << said << "\n" << printed;
 }
 
+// A file that is no table file, and a folder in a file's place, are named alike by the program's
+// message, by `check` and by `get`.
+TEST_F(Scoring, TheProgramAndTheToolNameAnUnusableFileAlike) {
+    ASSERT_EQ(run_scoring_tool({"create"}), 0);
+    store::thread_store().close_all();
+    struct Case {
+        const char* what;
+        void (*make)();
+        int message;
+        const char* words;
+    } cases[] = {
+        {"a text file", [] { std::ofstream("Dojo.sqlite") << "1;Dojo Osaka\n"; }, 26, "not a table file (file is not a database)"},
+        {"a folder", [] { std::filesystem::create_directory("Dojo.sqlite"); }, 2, "a folder, not a file, has its name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("Dojo.sqlite");
+        c.make();
+        app_error_reporter().clear_history();
+        EXPECT_FALSE(store::TableAccess(layout(TableId::Dojo)).open());
+        store::thread_store().close_all();
+        const auto history = app_error_reporter().history();
+        ASSERT_FALSE(history.empty());
+        EXPECT_EQ(history.back().number, c.message);
+        EXPECT_NE(history.back().text.find(c.words), std::string::npos) << history.back().text;
+        std::string printed;
+        EXPECT_EQ(zrv::testing::ScoringWriter({"check"}).wait(&printed), 1);
+        EXPECT_NE(printed.find(std::string("Dojo.sqlite: ") + c.words), std::string::npos) << printed;
+        EXPECT_EQ(run_scoring_tool({"get", "Dojo", "1"}, &printed), 1);
+        EXPECT_NE(printed.find(c.message == 2 ? c.words : "not a table file"), std::string::npos) << printed;
+    }
+    std::filesystem::remove_all("Dojo.sqlite");
+}
+
 // An empty file (a copy cut short, a file made by `touch`) is what a missing file is to both
 // programs: the tool says there is no table file, and the program and `create` make the table
 // in it.
@@ -149,9 +183,9 @@ TEST_F(Scoring, AnEmptyFileIsAMissingOneToTheToolAndToTheProgram) {
 }
 
 // `get` shows a record as the screens read it: a text longer than its field cut to the field's
-// size, a value that cannot be read as the blank or zero the screens show; each with what the
-// file holds. A value read as the file holds it is printed as it is.
-TEST_F(Scoring, GetShowsAValueAsTheScreensReadItAndSaysWhenItWasCutOrCouldNotBeRead) {
+// size, a decimal with more places than its field keeps rounded, a value that cannot be read as
+// the blank or zero the screens show; each with what the file holds. A value read as the file holds it is printed as it is.
+TEST_F(Scoring, GetShowsAValueAsTheScreensReadItAndSaysWhenItWasCutRoundedOrCouldNotBeRead) {
     ASSERT_EQ(run_scoring_tool({"create"}), 0);
     ASSERT_EQ(run_scoring_tool({"set", "ScoreBoard", "1", "FullNameAo=山田 太郎", "PuntoAo=2",
                                 "FullNameAka=Łukasz Wróblewski-Szőkeová Yılmazoğlu"}),
@@ -171,6 +205,15 @@ TEST_F(Scoring, GetShowsAValueAsTheScreensReadItAndSaysWhenItWasCutOrCouldNotBeR
               "Łukasz Wróblewski-Szőkeová Yılmazoğlu)\n"
               "PuntoAka=0  (cannot be read: not a number; the file holds: many)\n"
               "DojoNameAo=  (cannot be read: not well-formed UTF-8; the file holds: O\xC3)\n");
+    // More places than a decimal field keeps are rounded as the screens show them.
+    ASSERT_EQ(run_scoring_tool({"set", "KataEvent", "1", "ResultadoC1=8.125", "ResultadoC2=8.5"}), 0);
+    ASSERT_EQ(run_scoring_tool({"set", "ScoreBoard", "1", "PuntoAo=2.5"}), 0);
+    printed.clear();
+    EXPECT_EQ(testing::ScoringWriter({"get", "KataEvent", "1", "ResultadoC1", "ResultadoC2"}).wait(&printed), 0);
+    EXPECT_EQ(printed, "ResultadoC1=8.13  (rounded to 2 places; the file holds: 8.125)\nResultadoC2=8.5\n");
+    printed.clear();
+    EXPECT_EQ(testing::ScoringWriter({"get", "ScoreBoard", "1", "PuntoAo"}).wait(&printed), 0);
+    EXPECT_EQ(printed, "PuntoAo=3  (rounded to a whole number; the file holds: 2.5)\n");
     EXPECT_FALSE(std::filesystem::exists(kErrorLogFile)) << "the program's error log is the program's";
 }
 

@@ -64,6 +64,7 @@
 #include "framework/store/table_layout.h"
 
 #include "framework/store/table_schema.h"
+#include "framework/store/values.h"
 
 #if ZRV_SCORING_WITH_DATA
 #include "data/dictionary.h"
@@ -140,6 +141,10 @@ public:
     explicit File(const std::string& table) : name_(file_for(table)) {
         // An empty file is a missing one, as the program takes it: `create` makes the table in it.
         std::error_code ec;
+        if (std::filesystem::is_directory(name_, ec)) {
+            error_ = name_ + ": " + zrv::store::kFolderInPlace;
+            return;
+        }
         if (access(name_.c_str(), F_OK) != 0 || std::filesystem::file_size(name_, ec) == 0) {
             error_ = "no table file " + name_;
             return;
@@ -155,12 +160,12 @@ public:
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
             error_ = name_ + " is locked by another program (" + sqlite3_errmsg(db_) + ")";
         } else if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_ERROR || table_.empty()) {
-            error_ = name_ + " is not a table file";
+            error_ = name_ + " is " + zrv::store::kNotATableFile;
         } else if (rc != SQLITE_OK) {
             error_ = "cannot read " + name_ + " (" + sqlite3_errmsg(db_) + ")";
         } else if (const TableLayout* layout = layout_for(table)) {
             if (!zrv::store::same_signature(signature, zrv::store::layout_signature(*layout)))
-                error_ = name_ + " has another record layout (its signature's " +
+                error_ = name_ + " has " + zrv::store::kAnotherLayout + " (its signature's " +
                          zrv::store::signature_difference(signature, zrv::store::layout_signature(*layout)) + "); it is left as it is";
             else key_column_ = column_name(layout->fields[static_cast<std::size_t>(layout->keys.at(0).components.at(0).field)].name);
         } else {
@@ -168,7 +173,7 @@ public:
             key_column_ = scalar(
                 "SELECT ii.name FROM sqlite_master m, pragma_index_info(m.name) ii WHERE m.type = 'index' AND m.tbl_name = " +
                 literal(table_) + " ORDER BY m.rowid, ii.seqno LIMIT 1");
-            if (key_column_.empty()) error_ = name_ + " is not a table file";
+            if (key_column_.empty()) error_ = name_ + " is " + zrv::store::kNotATableFile;
         }
     }
     ~File() { sqlite3_close_v2(db_); }
@@ -304,6 +309,8 @@ bool same_name(const std::string& a, const std::string& b) {
 std::vector<std::string> file_problems(const TableLayout& l) {
     const std::string name = zrv::store::table_file_name(l);
     std::error_code ec;
+    if (std::filesystem::is_directory(name, ec))
+        return {std::string(zrv::store::kFolderInPlace) + ": message 2, the file cannot be used"};
     if (!std::filesystem::exists(name, ec) || std::filesystem::file_size(name, ec) == 0)
         return {"missing (a screen that uses it makes it; zrv_scoring create makes every missing file)"};
     sqlite3* db = nullptr;
@@ -312,8 +319,11 @@ std::vector<std::string> file_problems(const TableLayout& l) {
     const auto rows = [&](const std::string& sql) {
         std::vector<std::pair<std::string, int>> values;
         sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
-            out.push_back("cannot be read (" + std::string(sqlite3_errmsg(db)) + ")");
+        if (const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) & 0xFF; rc != SQLITE_OK) {
+            if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
+                out.push_back(std::string(zrv::store::kNotATableFile) + " (" + sqlite3_errmsg(db) +
+                              "): message 26, the file is not used");
+            else out.push_back("cannot be read (" + std::string(sqlite3_errmsg(db)) + ")");
             return values;
         }
         while (sqlite3_step(s) == SQLITE_ROW) {
@@ -332,7 +342,7 @@ std::vector<std::string> file_problems(const TableLayout& l) {
     const auto signature = rows("SELECT value FROM zrv_layout WHERE name = 'signature'");
     if (out.empty() && signature.empty()) out.push_back("no layout signature in zrv_layout: message 26, the file is not used");
     else if (out.empty() && !zrv::store::same_signature(signature[0].first, zrv::store::layout_signature(l)))
-        out.push_back("another record layout: its signature's " +
+        out.push_back(std::string(zrv::store::kAnotherLayout) + ": its signature's " +
                       zrv::store::signature_difference(signature[0].first, zrv::store::layout_signature(l)) +
                       ": message 26, the file is not used");
     if (out.empty()) {
@@ -415,6 +425,15 @@ public:
             if (u.rfind(name + ": ", 0) == 0)
                 return trimmed(field >= 0 ? record.get_text(field) : "") + "  (cannot be read: " + u.substr(name.size() + 2) +
                        "; the file holds: " + held + ")";
+        if (field >= 0 && layout_->fields[static_cast<std::size_t>(field)].kind == zrv::store::FieldKind::Decimal) {
+            // More places than the field keeps are rounded as the screens read them: 2.5 shows 3.
+            const std::optional<zrv::store::Decimal> exact = zrv::store::Decimal::parse(held, zrv::store::Decimal::max_places);
+            if (!exact || *exact == record.get_decimal(field)) return held;
+            const int places = layout_->fields[static_cast<std::size_t>(field)].places;
+            return record.get_text(field) + "  (rounded to " +
+                   (places == 0 ? std::string("a whole number") : std::to_string(places) + (places == 1 ? " place" : " places")) +
+                   "; the file holds: " + held + ")";
+        }
         if (field < 0 || layout_->fields[static_cast<std::size_t>(field)].kind != zrv::store::FieldKind::Text) return held;
         const std::size_t size = static_cast<std::size_t>(layout_->fields[static_cast<std::size_t>(field)].size);
         const std::size_t length = zrv::utf8_characters(held);

@@ -36,19 +36,24 @@ TEST_F(Failures, AFileThatIsNotOursGivesInvalidFileAndStaysAsItWas) {
     struct Case {
         const char* what;
         void (*make)();
+        const char* why;  // what the message says of the file
     } cases[] = {
-        {"garbage", [] { std::ofstream("bout.sqlite", std::ios::binary) << std::string(8192, 'x'); }},
-        {"another database", [] { Outside("bout.sqlite").run("CREATE TABLE results (x); INSERT INTO results VALUES (1)"); }},
+        {"garbage", [] { std::ofstream("bout.sqlite", std::ios::binary) << std::string(8192, 'x'); },
+         "not a table file (file is not a database)"},
+        {"another database", [] { Outside("bout.sqlite").run("CREATE TABLE results (x); INSERT INTO results VALUES (1)"); },
+         "no layout signature in zrv_layout"},
         {"another layout",
          [] {
              TableAccess other(other_bout_layout());
              ASSERT_TRUE(other.open());
-         }},
+         },
+         "another record layout: its signature's line"},
         {"a column changed",
          [] {
              make_file_with_one_record();
              Outside("bout.sqlite").run("ALTER TABLE Bout RENAME COLUMN Name TO Nombre");
-         }},
+         },
+         "another record layout: its columns differ from the layout's"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -65,8 +70,9 @@ TEST_F(Failures, AFileThatIsNotOursGivesInvalidFileAndStaysAsItWas) {
         EXPECT_FALSE(t.get_by_key(KEY_ID));
         EXPECT_FALSE(t.prepare_new_record());
         EXPECT_EQ(raised(), (std::vector<int>{26, 26, 26}));  // once per attempt to use it
-        EXPECT_EQ(app_error_reporter().history().front().text,
-                  "The file Bouts does not have the record layout of this program. It has not been changed.");
+        const std::string text = app_error_reporter().history().front().text;
+        EXPECT_EQ(text.rfind(std::string("The file Bouts cannot be used by this program: ") + c.why, 0), 0u) << text;
+        EXPECT_NE(text.find(". It has not been changed."), std::string::npos) << text;
         EXPECT_EQ(file_bytes("bout.sqlite"), before);
     }
 }
@@ -330,6 +336,15 @@ TEST_F(Failures, AFullDiskSaysSoAndLosesNothing) {
     EXPECT_FALSE(t.open());
     EXPECT_EQ(raised(), std::vector<int>{2});
     EXPECT_EQ(message().text.find("reading only"), std::string::npos) << message().text;
+    EXPECT_NE(message().text.find("the disk is full"), std::string::npos) << message().text;
+    // A new record or a change on the file that could not open gives its own message, as on an
+    // open file.
+    app_error_reporter().clear_history();
+    EXPECT_FALSE(t.prepare_new_record());
+    t.record().set_integer(ID, 1);
+    t.record().set_text(NAME, "changed");
+    EXPECT_FALSE(t.update());
+    EXPECT_EQ(raised(), (std::vector<int>{4, 31}));
     EXPECT_NE(message().text.find("the disk is full"), std::string::npos) << message().text;
     std::filesystem::remove("filler");
     EXPECT_EQ(name_of_record_1(t), "kept");
