@@ -17,6 +17,7 @@
 #include "data/dictionary.h"
 #include "framework/store/store_context.h"
 #include "data/table_reference.h"
+#include "framework/core/error_reporter.h"
 #include "framework/core/procedures.h"
 #include "tests/data/screen_controls.h"
 #include "tests/data/screen_table.h"
@@ -158,6 +159,48 @@ TEST(TableFilesDocument, TheBracketsAndTeamSheetsAreShownAsDeclared) {
         if (std::isdigit(static_cast<unsigned char>(name[0]))) continue;
         EXPECT_TRUE(known.count(upper(name))) << "`" << name << "` is no column, table or procedure";
     }
+}
+
+// The program's messages as its message table gives them: number, title and text.
+std::string expected_messages() {
+    const ErrorReporter reporter;
+    std::string out = "| Number | Title | Text |\n|---|---|---|\n";
+    for (int n = 1; n < 100; ++n)
+        if (const MessageDefinition* m = reporter.definition(n))
+            out += "| " + std::to_string(n) + " | \"" + m->title + "\" | \"" + m->text + "\" |\n";
+    return out;
+}
+
+// The documents name each message by the program's number for it, with its title where they
+// quote one, and table-files.md lists the program's messages.
+TEST(TableFilesDocument, TheMessagesTheDocumentsNameAreTheProgramsOwn) {
+    const std::filesystem::path top = zrv::testing::source_dir();
+    expect_section(read(top / "docs" / "table-files.md"), "messages", expected_messages());
+    std::vector<std::filesystem::path> documents = {top / "README.md"};
+    for (const auto& entry : std::filesystem::directory_iterator(top / "docs"))
+        if (entry.path().extension() == ".md") documents.push_back(entry.path());
+    const ErrorReporter reporter;
+    int named = 0;
+    for (const std::filesystem::path& d : documents) {
+        const std::string text = read(d);
+        for (std::size_t at = text.find("message "); at != std::string::npos; at = text.find("message ", at + 1)) {
+            std::size_t end = at + 8;
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+            if (end == at + 8) continue;
+            const int number = std::stoi(text.substr(at + 8, end - at - 8));
+            const MessageDefinition* m = reporter.definition(number);
+            ++named;
+            if (!m) {
+                ADD_FAILURE() << d.filename() << " names message " << number << ", which the program does not have";
+                continue;
+            }
+            if (text.compare(end, 2, " \"") == 0) {
+                const std::string quoted = text.substr(end + 2, text.find('"', end + 2) - end - 2);
+                EXPECT_EQ(quoted, m->title) << d.filename() << " quotes message " << number;
+            }
+        }
+    }
+    EXPECT_GE(named, 20);
 }
 
 // The screen modules: the sources of the layers above the live-screen machinery, a module's
