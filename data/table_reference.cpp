@@ -253,6 +253,9 @@ std::string table_columns_reference(const std::vector<ScreenControl>& controls, 
             }
             return out;
         }
+        // The live forms read their table's close flag by its name built from the prefix.
+        if (upper(column_of(field)) == "CERRAR")
+            return std::string("no control; read at every re-read by the forms that close on it ([screens.md](screens.md))");
         const auto it = named_by.find(upper(field));
         if (it == named_by.end()) return std::string("no screen");
         for (const std::string& m : it->second) out += (out.empty() ? "no control; named in the code of `" : ", `") + m + "`";

@@ -16,7 +16,7 @@ Table kata_event() {
         .layout = {
             field(0, "KE:NumeroDeCompeticion", Long, "kata event number; primary key (auto-numbered); the card tables, results and look-up relations link to it"),
             field(4, "KE:CodigoEvento", Text(20), "event code"),
-            field(24, "KE:Cerrar", Decimal(7, 0), "close flag: 1 closes every screen that shows the record"),
+            field(24, "KE:Cerrar", Decimal(7, 0), "close flag: 1 closes the result and competitor screens that show the record; the lists and the console stay open (screens.md says which screens close)"),
             field(28, "KE:ONDECK", Group(72)),
             repeat('n', 1, 18, 4, {
                 field(28, "KE:OnDeck{n}", Decimal(7, 0), "on-deck flag"),

@@ -18,7 +18,7 @@ Table kumite_equipo5() {
             repeat('n', 1, 4, 4, {
                 field(4, "KE212:IDNUMERODEEQUIPO{n}", Long, "number of team {n} (Equipos)"),
             }),
-            field(20, "KE212:Cerrar", Decimal(7, 0), "close flag: 1 closes every screen that shows the record"),
+            field(20, "KE212:Cerrar", Decimal(7, 0), "close flag: 1 closes the team sheets that show the record; the lists and the next-up screens stay open (screens.md says which screens close)"),
             field(24, "KE212:Queue", Text(20), "queue status \"1\" to \"4\" (field check)"),
             field(44, "KE212:COLORE1R1A", Text(6), "colour code of team 1"),
             field(50, "KE212:TatamiMatsNo", Text(30), "tatami (mat) number or name"),

@@ -17,7 +17,7 @@ Table kumite_individual() {
             field(0, "KE24:IDNumeroDeEventoKIndividual", Long, "individual kumite event number; primary key (auto-numbered); the scoreboard, result and look-up relations link to it"),
             field(4, "KE24:FechaEvento", Date, "event date"),
             field(8, "KE24:CodigoDeEvento", Text(20), "event code"),
-            field(28, "KE24:Cerrar", Decimal(7, 0), "close flag: 1 closes every screen that shows the record"),
+            field(28, "KE24:Cerrar", Decimal(7, 0), "close flag: 1 closes the bracket forms that show the record; the lists and the next-up screens stay open (screens.md says which screens close)"),
             field(32, "KE24:ManualEntry", Decimal(7, 0), "manual entry value"),
             field(36, "KE24:NombreDelEvento", Text(50), "event name"),
             field(86, "KE24:TatamiMatsNo", Text(30), "tatami (mat) number or name"),

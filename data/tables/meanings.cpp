@@ -164,7 +164,9 @@ std::string table_note(std::string_view prefix) {
                "and B, FINALA3R and FINALB3A the finalists, GANADOR the winner, REPECA the repechage positions; "
                "the leading letter (C name, D dojo, R win box, P points) says which of the four it is, and the "
                "endings ROJO, AZUL, ROJOAZUL, R and A the side (red or blue). Chart B repeats chart A with names "
-               "ending in `_B`. `KeyDe4816` says which bracket (4, 8 or 16) the event is.";
+               "ending in `_B`. `KeyDe4816` says which bracket (4, 8 or 16) the event is. Which positions meet in "
+               "each round, the final between the two pools of 16 and the places: "
+               "[brackets-and-team-sheets.md](brackets-and-team-sheets.md).";
     if (prefix == "KE212")
         return "Team blocks. `EQUIPO1` to `EQUIPO4` hold the first round (names ending in E1R1A, 2R1R or "
                "E2R1R, E3R1A, E4R1R: team 1 to 4), `EQUIPOWIN1` and `EQUIPOWIN2` the winners' bouts (W1R3R, "
@@ -173,7 +175,17 @@ std::string table_note(std::string_view prefix) {
                "after COMPETIDOR or C) and one tie-break position (DESEMPATE, or D after the position letters), "
                "each with the competitor's name, dojo, win box (RESULTADO...B), kiken box (KIKEN...B), result "
                "(RESULTADO) and points (PUNTOS); then the hantei box (HANTEY), a tag value and the team's "
-               "results and points. Every box holds 1 when checked and 0 when not.";
+               "results and points. Every box holds 1 when checked and 0 when not. Team 4's block and the "
+               "winners' and losers' blocks spell several columns otherwise than teams 1 to 3: "
+               "[brackets-and-team-sheets.md](brackets-and-team-sheets.md) lists every block's columns as they "
+               "are spelled, which blocks meet and what a competitor's result holds.";
+    if (prefix == "RM")
+        return "Each place has a total (`...PUNTOSTOTAL`), technical (`...PUNTOST`) and athletic (`...PUNTOSA`) "
+               "points. The three displays caption them differently: the kata display \"Total:\", \"Tecnico:\" and "
+               "\"Atletico:\"; the team display \"Puntos:\", \"Rondas Ganadas:\" and \"Ganadas:\" (rounds won and "
+               "won, for the technical and the athletic column); the individual display the total alone, \"Total:\". "
+               "For a team event, write into the technical and athletic columns what is to show under "
+               "\"Rondas Ganadas:\" and \"Ganadas:\".";
     return {};
 }
 

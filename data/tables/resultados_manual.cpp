@@ -17,7 +17,7 @@ Table resultados_manual() {
             field(0, "RM:IDResultadosM", Decimal(7, 0), "result number; primary key (auto-numbered)"),
             field(4, "RM:CodigoDeEvento", Text(20), "event code"),
             field(24, "RM:FechaEvento", Date, "event date"),
-            field(28, "RM:Cerrar", Decimal(7, 0), "close flag: 1 closes every screen that shows the record"),
+            field(28, "RM:Cerrar", Decimal(7, 0), "close flag: 1 closes the manual-result displays that show the record; the lists stay open (screens.md says which screens close)"),
             field(32, "RM:NumeroDeCompeticion", Long, "kata event of the result (KE:NumeroDeCompeticion)"),
             field(36, "RM:IDNumeroDeEventoEquipo", Long, "team kumite event of the result (KE212:IDNumeroDeEventoEquipo)"),
             field(40, "RM:IDNumeroDeEventoKIndividual", Long, "individual kumite event of the result (KE24:IDNumeroDeEventoKIndividual)"),

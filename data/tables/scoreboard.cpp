@@ -20,7 +20,7 @@ Table scoreboard() {
             field(0, "SB:IDCombate", Decimal(7, 0), "bout number; primary key (auto-numbered); the scoreboards re-read the record by it"),
             field(4, "SB:IDNumeroDeEventoKIndividual", Long, "individual kumite event (KE24:IDNumeroDeEventoKIndividual) of the bout"),
             field(8, "SB:IDNumeroDeEventoEquipo", Long, "team kumite event (KE212:IDNumeroDeEventoEquipo) of the bout"),
-            field(12, "SB:Cerrar", Decimal(7, 0), "close flag: 1 closes every screen that shows the record (a change screen first stores what its operator changed); 0 keeps them open"),
+            field(12, "SB:Cerrar", Decimal(7, 0), "close flag: 1 closes every board that shows the record (a change board first stores what its operator changed); 0 keeps them open; the lists stay open (screens.md says which screens close)"),
             field(16, "SB:FechaEvento", Date, "event date"),
             field(20, "SB:SBStop", Decimal(7, 0), "time-up flag: 1 = the bout time is over: the boards stop their clocks and show TIME UP; 0 otherwise"),
             field(24, "SB:CodigoDeEvento", Text(20), "event code"),

@@ -29,7 +29,7 @@
 //         senshu ao|aka [on|off]           the side's first-point advantage
 //         start | stop                     runs or stops the clock (SB:StopStart 0 / 1)
 //         timeup                           the bout time is over (SB:SBStop 1)
-//         close                            closes every screen showing the bout (SB:Cerrar 1)
+//         close                            closes every board showing the bout (SB:Cerrar 1)
 //   zrv_scoring bout-writer <bout number> [--count N] [--every-ms M]
 //       changes the bout's SB:PuntoAka to 1, 2, 3 ... every M milliseconds (20 by default) and
 //       prints "committed <n> <monotonic nanoseconds>" after each commit (for the benchmarks)
