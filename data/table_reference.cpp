@@ -149,7 +149,7 @@ std::string title_text(const ScreenEntry& s) {
 std::string rereads(const ScreenEntry& s) {
     if (s.timer > 0 && s.follows_on_timer) return every(s.timer);
     if (s.list) return "reads when reset: as it opens, on a tab change, a search, a move past its page";
-    return "reads the record as it opens, and again only when a button of its own asks";
+    return "reads the record as it opens; no timer reads it again";
 }
 
 }  // namespace
@@ -169,9 +169,9 @@ std::string screens_reference(const std::vector<ScreenEntry>& screens, const std
         "table it follows, how often it reads it again, whether a record whose `Cerrar` is 1 closes it,\n"
         "and what it stores. [table-columns.md](table-columns.md) names each screen the same way\n"
         "(procedure and title), linked to its row here.\n\n"
-        "- Opened from: a menu path (menu, then item, as the frame's menu bar shows them), or the\n"
-        "  screen whose button runs it (a list runs its form by \"&View\", \"&Insert\" and \"&Change\", or a\n"
-        "  double click on a row; \"&View\" stores nothing).\n"
+        "- Opened from: the menu path to it: the menu and its item, as the frame's menu bar shows them,\n"
+        "  then the buttons of the screens on the way (a list runs its form by \"&View\", \"&Insert\" and\n"
+        "  \"&Change\", or a double click on a row; \"&View\" stores nothing).\n"
         "- Follows: a form shows one record of the table, found by the key named; a list shows the\n"
         "  table's rows, in the order of its first tab's key until a tab or a search chooses another.\n"
         "- Re-reads: the window's timer reads the record (a list: its page of rows) again that often. A\n"
@@ -188,7 +188,7 @@ std::string screens_reference(const std::vector<ScreenEntry>& screens, const std
         "|---|---|---|---|---|---|---|\n";
     for (const ScreenEntry& s : screens) {
         std::string from;
-        for (const std::string& way : s.opened_from) from += (from.empty() ? "" : "; ") + way;
+        for (const std::string& way : s.opened_from) from += (from.empty() ? "" : "<br>") + way;
         out += "| <a id=\"" + screen_anchor(s.procedure) + "\"></a>`" + s.procedure + "` | " + title_text(s) + " | " + cell(from) +
                " | `" + layout(s.table).name + "`, " + (s.list ? "its rows by `" : "the record by `") + s.key + "` | " + rereads(s) +
                " | " + (s.closes_on_cerrar ? "yes" : "no") + " | " + (s.stores_typing ? "what the operator typed" : "nothing") +

@@ -1,5 +1,6 @@
 #include "tests/data/screen_table.h"
 
+#include <functional>
 #include <map>
 
 #include "data/dictionary.h"
@@ -67,13 +68,15 @@ std::vector<ScreenEntry> screen_entries() {
     std::map<std::string, Declared> by_procedure;
     for (const std::string& p : walked_procedures()) by_procedure.emplace(p, declared(p));
 
-    // The ways to each screen: the menu's items, the buttons of the lists that run a form, the
-    // kata console's display buttons, and the bout lists' event button.
-    std::map<std::string, std::vector<std::string>> ways;
+    // What opens each screen: the menu's items; the buttons of the lists that run a form, the
+    // kata console's display buttons and the bout lists' event button, each after the screen
+    // that holds it.
+    std::map<std::string, std::vector<std::string>> menu_ways;
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> openers;  // screen -> (opener, buttons)
     std::string_view menu;
     for (const MenuRow& row : main_menu()) {
         if (!row.menu.empty()) menu = row.menu;
-        if (!row.procedure.empty()) ways[std::string(row.procedure)].push_back(quoted(menu) + " › " + quoted(row.item));
+        if (!row.procedure.empty()) menu_ways[std::string(row.procedure)].push_back(quoted(menu) + " › " + quoted(row.item));
     }
     for (const auto& [p, d] : by_procedure) {
         if (!d.list) continue;
@@ -81,20 +84,26 @@ std::vector<ScreenEntry> screen_entries() {
             std::string buttons;
             for (const std::string& use : {d.list->buttons.view, d.list->buttons.insert, d.list->buttons.change})
                 if (const std::string text = text_of(d.layout, use); !text.empty())
-                    buttons += (buttons.empty() ? "" : ", ") + quoted(text);
-            ways[d.list->form].push_back(screen_link(p) + (buttons.empty() ? " a row's double click" : " " + buttons));
+                    buttons += (buttons.empty() ? "" : " or ") + quoted(text);
+            openers[d.list->form].emplace_back(p, buttons.empty() ? "a row's double click" : buttons);
         }
         if (d.list->list.table == TableId::ScoreBoard)
             if (const std::string button = scoreboard::select_event_button(p); !button.empty())
-                ways["SelectKumiteIndividual1"].push_back(screen_link(p) + " " + quoted(text_of(d.layout, button)));
+                openers["SelectKumiteIndividual1"].emplace_back(p, quoted(text_of(d.layout, button)));
     }
-    for (const kata::DisplayButton& b : kata::console_buttons())
-        ways[b.procedure].push_back(screen_link("Consola") + " " + quoted(b.text));
+    for (const kata::DisplayButton& b : kata::console_buttons()) openers[b.procedure].emplace_back("Consola", quoted(b.text));
+    // The menu paths to a screen, through the screens that open it.
+    std::function<std::vector<std::string>(const std::string&)> ways = [&](const std::string& p) {
+        std::vector<std::string> out = menu_ways[p];
+        for (const auto& [opener, buttons] : openers[p])
+            for (const std::string& way : ways(opener)) out.push_back(way + " › " + buttons + " (on " + screen_link(opener) + ")");
+        return out;
+    };
 
     std::vector<ScreenEntry> out;
     for (const std::string& p : walked_procedures()) {
         const Declared& d = by_procedure.at(p);
-        ScreenEntry e{.procedure = p, .title = d.layout.title, .opened_from = ways[p]};
+        ScreenEntry e{.procedure = p, .title = d.layout.title, .opened_from = ways(p)};
         if (d.form) {
             e.title_from_request = d.form->request_handling && d.form->caption == live::CaptionPlace::Title;
             e.title_with_key = d.form->request_handling && d.form->title_with_key;

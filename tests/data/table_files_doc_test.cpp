@@ -256,7 +256,12 @@ TEST(TableFilesDocument, TheTableOfScreensIsMadeFromTheMenuAndTheDeclarations) {
     EXPECT_NE(row("BrowseScoreBoardView1").find("\"&Display Kumite Individual\" › \"&Score Board 2  Black\""), std::string::npos);
     EXPECT_NE(row("BrowseScoreBoardView1").find("| reads when reset"), std::string::npos) << row("BrowseScoreBoardView1");
     EXPECT_NE(row("BrowseQueueEquipos1").find("| every 0.5 s | no | nothing |"), std::string::npos) << row("BrowseQueueEquipos1");
-    EXPECT_NE(row("Competidor3").find("[`Consola`](#screen-consola)"), std::string::npos) << row("Competidor3");
+    EXPECT_NE(row("Competidor3")
+                  .find("\"&Display Katas\" › \"Council results\" › \"&View\" or \"&Change\" (on "
+                        "[`BrowseKataEventResultados`](#screen-browsekataeventresultados)) › \"Competidor 3\" (on "
+                        "[`Consola`](#screen-consola))"),
+              std::string::npos)
+        << row("Competidor3");
 }
 
 // Every registered procedure's layout is walked for the columns' screens, or is known to show
