@@ -183,7 +183,9 @@ std::string screens_reference(const std::vector<ScreenEntry>& screens, const std
         "- Stores: \"what the operator typed\": a form opened by \"&Insert\" or \"&Change\" keeps the\n"
         "  operator's typing and clicks across its re-reads and stores them on OK (only the fields\n"
         "  changed). \"nothing\": an audience display or a list shows only what the table holds; what\n"
-        "  is typed into it gives way at the next re-read and is never stored.\n\n"
+        "  is typed into it gives way at the next re-read and is never stored. A list's \"&Insert\" adds\n"
+        "  a new record, numbered, for its form to fill in, and removes it again when the form is\n"
+        "  cancelled.\n\n"
         "| Procedure | Window title | Opened from | Follows | Re-reads | Closes on `Cerrar` | Stores |\n"
         "|---|---|---|---|---|---|---|\n";
     for (const ScreenEntry& s : screens) {
