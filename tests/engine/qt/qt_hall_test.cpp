@@ -149,10 +149,10 @@ TEST_F(Hall, ListColumnsAlignAsDeclaredAndShowADateWhole) {
     l.width = 300, l.height = 120;
     ControlState list = control(ControlKind::List, "?LIST", 4, 4, 290, 110);
     // As the kata lists declare them: a date, a centred queue, a right-aligned number, a
-    // decimal result; a right-aligned header too wide for its column.
+    // decimal result; a right-aligned header too wide for its column and for the list's room.
     list.format =
         "52L(2)|M~Event date~C(0)@d17@30C|M~Queue~@n3@40R(2)|M~Number~L(1)@n-14@40D(12)|M~Result~C@n-6.2@"
-        "24R|M~Individual Kumite ID~@n-14@";
+        "24R|M~Individual Kumite competition ID, as the scoring software numbers its events~@n-14@";
     ListRow r;
     for (const char* t : {"14/03/2026", "2", "120", "27.45", "30"}) r.cells.push_back({t});
     list.rows = {r};
