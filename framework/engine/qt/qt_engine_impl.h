@@ -253,6 +253,9 @@ struct QtEngine::Impl {
     void place(Mirror& m, ControlView& v);
     void relayout(Mirror& m);
     void apply_font(Mirror& m, ControlView& v);
+    // An entry's text whole in its box, drawn smaller where it is too long for it, and shown
+    // from its start: a text the program sets, and one typed once the entry is left.
+    void show_entry_whole(Mirror& m, ControlView& v);
     QWidget* create_list(Mirror& m, int n);
     void apply_list(ControlView& v, const ControlState& c, const ControlState& old, bool first);
     void apply_tabs(Mirror& m, ControlView& v);

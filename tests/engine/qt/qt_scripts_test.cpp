@@ -419,7 +419,8 @@ void type_text(QWidget* w, const QString& text) {
     }
 }
 
-// Text the operator types in any script reaches the model as that text.
+// Text the operator types in any script reaches the model as that text, and is drawn as the
+// program's text once the entry is left.
 TEST_F(QtScriptsTest, NamesTypedIntoAnEntryReachTheModelAsTyped) {
     for (const Name& name : kNames) {
         SCOPED_TRACE(name.row);
@@ -446,6 +447,13 @@ TEST_F(QtScriptsTest, NamesTypedIntoAnEntryReachTheModelAsTyped) {
         });
         EXPECT_EQ(text, name.text);
         EXPECT_TRUE(by_operator);
+        // Left, the typed name is drawn as the program draws that name: whole, smaller where it
+        // is too wide for the box.
+        as<QLineEdit>(p, "?FIRST")->setFocus();
+        ASSERT_TRUE(pump_until([&] { return !edit->hasFocus(); }));
+        EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(edit->text()), edit->contentsRect().width() - 8);
+        Procedure set(names_layout(name.text));
+        EXPECT_EQ(edit->font().pointSizeF(), as<QLineEdit>(set, "?ENTRY")->font().pointSizeF());
     }
 }
 
