@@ -82,6 +82,17 @@ static bool installed(const QString& face) {
     return it->second;
 }
 
+// A Chinese, Japanese and Korean face with a bold weight, where one is installed; empty when
+// none is. The system's own fallback for those characters may be a face without a bold.
+static const QString& bold_cjk_face() {
+    static const QString face = [] {
+        for (const char* f : {"Noto Sans CJK JP", "Noto Sans CJK SC", "Noto Sans CJK KR", "Noto Sans CJK TC"})
+            if (QFontDatabase::styles(QString::fromLatin1(f)).contains(QStringLiteral("Bold"))) return QString::fromLatin1(f);
+        return QString();
+    }();
+    return face;
+}
+
 QFont control_font(const QFont& base, std::string_view family, double points, bool bold, bool italic, bool underline) {
     QFont font = base;
     QString face = qs(family);
@@ -91,6 +102,9 @@ QFont control_font(const QFont& base, std::string_view family, double points, bo
     if (points > 0) font.setPointSizeF(points);
     font.setBold(bold);
     if (black) font.setWeight(QFont::Black);
+    // A bold text is bold in every script: its Chinese, Japanese and Korean characters come
+    // from a face that has a bold.
+    if ((bold || black) && !bold_cjk_face().isEmpty()) font.setFamilies({font.family(), bold_cjk_face()});
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;

@@ -261,6 +261,26 @@ TEST_F(QtScriptsTest, ATextBoxDrawsTheNameAsQtDrawsItInItsOwnDirection) {
     }
 }
 
+// A bold name is drawn by bold faces in every script, the faces that draw the characters its
+// own face lacks included.
+TEST_F(QtScriptsTest, ABoldNameIsBoldInEveryScript) {
+    for (const Name& name : kNames) {
+        SCOPED_TRACE(name.row);
+        WindowLayout l = names_layout(name.text);
+        for (ControlState& c : l.controls)
+            if (c.use == "?ENTRY") c.bold = true;
+        Procedure p(l);
+        auto* entry = as<QLineEdit>(p, "?ENTRY");
+        ASSERT_TRUE(entry);
+        QTextLayout layout(entry->text(), entry->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns())
+            EXPECT_EQ(run.rawFont().styleName().toStdString(), "Bold") << run.rawFont().familyName().toStdString();
+    }
+}
+
 // Qt's own widget of the same kind, size, font, colours and text as a widget of the engine.
 template <class W>
 std::unique_ptr<W> twin(W* shown) {
