@@ -174,7 +174,9 @@ void QtEngine::Impl::apply_window(Mirror& m, bool first) {
     Window& w = *m.window;
     if (std::string title = w.title(); first || title != m.title) {
         m.title = title;
-        m.top->setWindowTitle(qs(title));
+        // A window of its own without a caption text shows none: the window system would show
+        // the program's name in place of an empty title.
+        m.top->setWindowTitle(title.empty() && !m.sub && !m.main ? QStringLiteral(" ") : qs(title));
         if (m.canvas && m.canvas != m.top) m.canvas->setWindowTitle(qs(title));
     }
     std::vector<StatusZone> status = w.status();

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -512,6 +513,83 @@ WindowLayout form_window(WindowKind kind, int width, int height) {
     l.controls = {control(ControlKind::Entry, "?NAME", 4, 4, width - 8, 12),
                   control(ControlKind::Button, "?CANCEL", width - 50, height - 18, 46, 14, "&Cancel")};
     return l;
+}
+
+TEST_F(HallFrame, AFloatingWindowOpensBelowTheFramesMenuBarAndWithinTheScreen) {
+    const QWidget* menu = main_->menuBar();
+    const int below_menu = menu->mapToGlobal(QPoint(0, menu->height())).y();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        bool saved;  // a placement of its own at the screen's top
+    } cases[] = {{"taller than the room below the menu bar", false}, {"saved over the menu bar", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Procedure p(large_screen());
+        if (c.saved) p.change([](Window& w) { set_placement(w, 40, 0, 400, 200); });
+        ASSERT_TRUE(settle_gui(engine()));
+        QWidget* top = engine().widget(p.window());
+        ASSERT_TRUE(top);
+        EXPECT_GE(top->geometry().top(), below_menu);
+        EXPECT_TRUE(screen.contains(top->frameGeometry()))
+            << top->frameGeometry().y() << "+" << top->frameGeometry().height() << " in " << screen.height();
+        // Its last control on the screen with it.
+        QWidget* last = widget(p, "?LAST");
+        EXPECT_TRUE(screen.contains(QRect(last->mapToGlobal(QPoint(0, 0)), last->size())));
+    }
+}
+
+TEST_F(HallFrame, AChildWindowRestoredSmallerThanItsLayoutComesBackAtThatSizeAndPlaceAndScrolls) {
+    Procedure p(list_window(WindowKind::MdiChild));
+    auto* sub = qobject_cast<QMdiSubWindow*>(engine().widget(p.window()));
+    ASSERT_TRUE(sub);
+    auto* client = qobject_cast<QScrollArea*>(sub->widget());
+    ASSERT_TRUE(client);
+    // Closed at half its layout's size by the right edge of the frame's area (after Window >
+    // Tile, or by hand).
+    const int borders = sub->width() - client->width();
+    const int width = 200, height = 120;
+    const int x = static_cast<int>((area_->viewport()->width() - borders) / unit_x()) - width - 1, y = 30;
+    p.change([&](Window& w) { set_placement(w, x, y, width, height); });
+    ASSERT_TRUE(settle_gui(engine()));
+    EXPECT_EQ(sub->pos(), QPoint(std::lround(x * unit_x()), std::lround(y * unit_y())));
+    EXPECT_NEAR(client->width(), width * unit_x(), 1);
+    EXPECT_NEAR(client->height(), height * unit_y(), 1);
+    int placed[4] = {};
+    p.change([&](Window& w) { placed[0] = w.x(), placed[1] = w.y(), placed[2] = w.width(), placed[3] = w.height(); });
+    EXPECT_EQ(std::vector<int>(placed, placed + 4), (std::vector<int>{x, y, width, height}));  // saved so again
+    // Its controls within reach of its own scrolling.
+    QWidget* close = widget(p, "?CLOSE");
+    const QPoint far = close->mapTo(client->widget(), QPoint(close->width(), close->height()));
+    EXPECT_GT(client->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(far.x(), client->viewport()->width() + client->horizontalScrollBar()->maximum());
+    EXPECT_LE(far.y(), client->viewport()->height() + client->verticalScrollBar()->maximum());
+}
+
+TEST_F(HallFrame, AChildWindowLargerThanTheFramesAreaOpensWithinItAndScrollsToItsCancel) {
+    Procedure p(form_window(WindowKind::MdiChild, 1000, 600));
+    ASSERT_TRUE(settle_gui(engine()));
+    auto* sub = qobject_cast<QMdiSubWindow*>(engine().widget(p.window()));
+    ASSERT_TRUE(sub);
+    auto* client = qobject_cast<QScrollArea*>(sub->widget());
+    ASSERT_TRUE(client);
+    EXPECT_TRUE(QRect(QPoint(0, 0), area_->viewport()->size()).contains(sub->geometry()))
+        << sub->width() << "x" << sub->height() << " in " << area_->viewport()->width() << "x" << area_->viewport()->height();
+    EXPECT_EQ(area_->horizontalScrollBar()->maximum(), 0);
+    QWidget* cancel = widget(p, "?CANCEL");
+    client->ensureWidgetVisible(cancel);
+    EXPECT_TRUE(client->viewport()->rect().contains(QRect(cancel->mapTo(client->viewport(), QPoint(0, 0)), cancel->size())));
+}
+
+TEST_F(HallFrame, AFloatingWindowWithoutACaptionTextShowsNoneInPlaceOfTheProgramsName) {
+    WindowLayout l = list_window(WindowKind::Floating);
+    l.title.clear();
+    Procedure p(l);
+    QWidget* top = engine().widget(p.window());
+    ASSERT_TRUE(top);
+    // An empty title is one the window system fills with the program's name.
+    EXPECT_FALSE(top->windowTitle().isEmpty());
+    EXPECT_TRUE(top->windowTitle().trimmed().isEmpty());
 }
 
 TEST_F(HallFrame, TheFrameWithoutAPlacementOfItsOwnOpensOverTheScreen) {
