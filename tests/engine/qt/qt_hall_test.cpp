@@ -440,6 +440,11 @@ protected:
                       control(ControlKind::Button, "?CLOSE", 340, 220, 56, 14, "&Close")};
         return l;
     }
+    // A child window and the client area that scrolls its controls; nulls where it is not one.
+    std::pair<QMdiSubWindow*, QScrollArea*> child(Procedure& p) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(engine().widget(p.window()));
+        return {sub, sub ? qobject_cast<QScrollArea*>(sub->widget()) : nullptr};
+    }
     std::optional<OpenFrame> frame_;
     QMainWindow* main_ = nullptr;
     QMdiArea* area_ = nullptr;
@@ -541,10 +546,8 @@ TEST_F(HallFrame, AFloatingWindowOpensBelowTheFramesMenuBarAndWithinTheScreen) {
 
 TEST_F(HallFrame, AChildWindowRestoredSmallerThanItsLayoutComesBackAtThatSizeAndPlaceAndScrolls) {
     Procedure p(list_window(WindowKind::MdiChild));
-    auto* sub = qobject_cast<QMdiSubWindow*>(engine().widget(p.window()));
-    ASSERT_TRUE(sub);
-    auto* client = qobject_cast<QScrollArea*>(sub->widget());
-    ASSERT_TRUE(client);
+    const auto [sub, client] = child(p);
+    ASSERT_TRUE(sub && client);
     // Closed at half its layout's size by the right edge of the frame's area (after Window >
     // Tile, or by hand).
     const int borders = sub->width() - client->width();
@@ -569,10 +572,8 @@ TEST_F(HallFrame, AChildWindowRestoredSmallerThanItsLayoutComesBackAtThatSizeAnd
 TEST_F(HallFrame, AChildWindowLargerThanTheFramesAreaOpensWithinItAndScrollsToItsCancel) {
     Procedure p(form_window(WindowKind::MdiChild, 1000, 600));
     ASSERT_TRUE(settle_gui(engine()));
-    auto* sub = qobject_cast<QMdiSubWindow*>(engine().widget(p.window()));
-    ASSERT_TRUE(sub);
-    auto* client = qobject_cast<QScrollArea*>(sub->widget());
-    ASSERT_TRUE(client);
+    const auto [sub, client] = child(p);
+    ASSERT_TRUE(sub && client);
     EXPECT_TRUE(QRect(QPoint(0, 0), area_->viewport()->size()).contains(sub->geometry()))
         << sub->width() << "x" << sub->height() << " in " << area_->viewport()->width() << "x" << area_->viewport()->height();
     EXPECT_EQ(area_->horizontalScrollBar()->maximum(), 0);
