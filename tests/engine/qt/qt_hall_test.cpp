@@ -417,18 +417,8 @@ TEST_F(Hall, ALongNameTypedIntoAnEntryShowsItsStartOnceTheEntryIsLeft) {
 }
 
 // The program's frame at its own default size, and what it holds.
-class HallFrame : public Hall {
+class HallFrame : public HallFrameTest {
 protected:
-    void SetUp() override {
-        Hall::SetUp();
-        frame_.emplace(engine());
-        main_ = frame_->main, area_ = frame_->area;
-        ASSERT_TRUE(main_ && area_);
-    }
-    void TearDown() override {
-        frame_.reset();
-        Hall::TearDown();
-    }
     // A list window: its rows, its search box and its Close button at the bottom right.
     static WindowLayout list_window(WindowKind kind) {
         WindowLayout l;
@@ -445,9 +435,6 @@ protected:
         auto* sub = qobject_cast<QMdiSubWindow*>(engine().widget(p.window()));
         return {sub, sub ? qobject_cast<QScrollArea*>(sub->widget()) : nullptr};
     }
-    std::optional<OpenFrame> frame_;
-    QMainWindow* main_ = nullptr;
-    QMdiArea* area_ = nullptr;
 };
 
 TEST_F(HallFrame, AChildWindowMadeSmallerThanItsLayoutScrollsToItsButtonsAndSearchBox) {
