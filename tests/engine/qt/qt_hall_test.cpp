@@ -193,6 +193,48 @@ TEST_F(Hall, ListColumnsAlignAsDeclaredAndShowADateWhole) {
     EXPECT_LE(metrics.horizontalAdvance("Event date") + 8, view->columnWidth(0));
 }
 
+TEST_F(Hall, ListColumnsShowTheirHeadersAndWidestValuesWholeAndShareTheListsRoom) {
+    // Declared too narrow for their headers and for a number of ten digits.
+    const char* format = "20R~ID Combat~@n-10@20L~Name~@s20@40L~Tournament name~@s50@";
+    struct Case {
+        const char* what;
+        int width;  // of the list, window units
+    } cases[] = {{"at its layout's size", 300}, {"twice as wide", 600}, {"too narrow for them all", 60}};
+    std::vector<int> at_layout;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowLayout l;
+        l.kind = WindowKind::Floating;
+        l.width = c.width + 10, l.height = 80;
+        ControlState list = control(ControlKind::List, "?LIST", 4, 4, c.width, 70);
+        list.format = format;
+        l.controls = {list};
+        Procedure p(l);
+        ASSERT_TRUE(settle_gui(engine()));
+        auto* view = dynamic_cast<qt::PageList*>(widget(p, "?LIST"));
+        ASSERT_TRUE(view);
+        const QFontMetrics header(view->header()->font()), cells(view->font());
+        if (c.width == 60) {
+            // No room for them all: each keeps its declared width.
+            for (int i = 0; i < 2; ++i) EXPECT_EQ(view->columnWidth(i), std::lround(20 * unit_x()));
+            continue;
+        }
+        for (int i = 0; i < 3; ++i) {
+            const QString text = view->headerItem()->text(i);
+            EXPECT_LE(header.horizontalAdvance(text), view->columnWidth(i)) << text.toStdString();
+        }
+        EXPECT_LE(cells.horizontalAdvance("0000000000") + 8, view->columnWidth(0));
+        // Together as wide as the rows; the room past what they need shared as declared.
+        EXPECT_NEAR(view->columnWidth(0) + view->columnWidth(1) + view->columnWidth(2), view->viewport()->width(), 2);
+        if (at_layout.empty()) {
+            for (int i = 0; i < 3; ++i) at_layout.push_back(view->columnWidth(i));
+            continue;
+        }
+        EXPECT_NEAR(view->columnWidth(2), 2 * view->columnWidth(1), 2);
+        for (int i = 0; i < 3; ++i) EXPECT_GE(view->columnWidth(i), at_layout[static_cast<std::size_t>(i)]);
+    }
+}
+
 TEST_F(Hall, TheListsScrollBarShowsTheWholeOrderAndItsThumbGoesToTheModel) {
     WindowLayout l;
     l.kind = WindowKind::Floating;
