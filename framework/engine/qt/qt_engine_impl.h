@@ -270,7 +270,7 @@ struct QtEngine::Impl {
     // window while it is maximized.
     static bool scales(const Mirror& m) { return m.scaled || (m.sub && m.sub->isMaximized()); }
     // The least a child window's controls are scaled by: its dialog text stays 9 pixels high or
-    // more. Where the frame's area is too small for that the area scrolls.
+    // more. Where the frame's area is too small for that the child window scrolls its client.
     static double readable_fit();
     // The smallest client area a window may be given: its layout at the scale it opened with,
     // maximized at the readable scale (it fits the frame's area where it can).

@@ -220,8 +220,8 @@ void QtEngine::Impl::apply_minimum(Mirror& m) {
         m.canvas->setMinimumSize(0, 0);
         return;
     }
-    // A child window made smaller keeps its whole layout within reach (the frame's area
-    // scrolls); maximized, it fits the area down to its readable scale.
+    // A child window made smaller keeps its whole layout within reach (its client scrolls);
+    // maximized, it fits the area down to its readable scale.
     const bool maximized = m.sub && (m.sub->isMaximized() || (!m.shown && model_placement(w).maximized));
     const double least = maximized ? std::min(m.fit, readable_fit()) : m.fit;
     m.canvas->setMinimumSize(QSize(to_px_x(w.layout_width() * least), to_px_y(w.layout_height() * least)) + bar);
