@@ -235,8 +235,9 @@ qt::Placement QtEngine::Impl::current_placement(const Mirror& m) const {
         p.maximized = m.main->isMaximized();
         p.minimized = m.main->isMinimized();
     } else if (m.sub) {
-        // What the client shows of the canvas (all of it, unless it scrolls).
-        const QSize shown = m.client ? m.client->size().boundedTo(m.canvas->size()) - QSize(0, bar_height(m)) : QSize();
+        // Its client area, scroll bars included: restored at that size it shows as much again
+        // (the canvas shows within the scroll bars, and no smaller each time it opens).
+        const QSize shown = m.client ? m.client->size() - QSize(0, bar_height(m)) : QSize();
         r = QRect(m.sub->geometry().topLeft(), m.canvas ? shown : m.sub->size());
         p.maximized = m.sub->isMaximized();
         p.minimized = m.sub->isMinimized();

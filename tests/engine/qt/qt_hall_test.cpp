@@ -596,6 +596,16 @@ TEST_F(HallFrame, AChildWindowRestoredSmallerThanItsLayoutComesBackAtThatSizeAnd
     EXPECT_GT(client->horizontalScrollBar()->maximum(), 0);
     EXPECT_LE(far.x(), client->viewport()->width() + client->horizontalScrollBar()->maximum());
     EXPECT_LE(far.y(), client->viewport()->height() + client->verticalScrollBar()->maximum());
+    // Made taller than its layout by hand, narrower, its rows scrolling sideways: opened again at
+    // the placement it reports, it is as large.
+    sub->resize(sub->width() - 40, sub->height() - client->height() + std::lround(300 * unit_y()));
+    ASSERT_TRUE(p.wait_for(EventKind::Sized));
+    ASSERT_TRUE(settle_gui(engine()));
+    p.change([&](Window& w) { placed[0] = w.x(), placed[1] = w.y(), placed[2] = w.width(), placed[3] = w.height(); });
+    Procedure again(list_window(WindowKind::MdiChild));
+    again.change([&](Window& w) { set_placement(w, placed[0], placed[1], placed[2], placed[3]); });
+    ASSERT_TRUE(settle_gui(engine()));
+    EXPECT_EQ(child(again).first->geometry(), sub->geometry());
 }
 
 TEST_F(HallFrame, AChildWindowLargerThanTheFramesAreaOpensWithinItAndScrollsToItsCancel) {
