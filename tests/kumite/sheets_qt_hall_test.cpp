@@ -1,10 +1,9 @@
 // The team sheet and a bracket inside the program's frame on a hall's display (offscreen): at
-// 1280 x 800 the sheet opens readable, its OK within reach, and maximized it fits the screen;
-// on a 1920 x 1080 TV a maximized sheet or bracket grows its names with the window. The
-// screen's size comes from $ZRV_SCREEN ("1280x800", the default, or "1920x1080"): ctest runs
-// this once for each.
+// 1280 x 800 the sheet opens readable within the frame's area, its OK and Cancel within reach,
+// and maximized it fits the screen; on a 1920 x 1080 TV a maximized sheet or bracket grows its
+// names with the window. The screen's size comes from $ZRV_SCREEN ("1280x800", the default, or
+// "1920x1080"): ctest runs this once for each.
 #include <cstdio>
-#include <cstdlib>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -24,31 +23,19 @@
 namespace zrv::testing {
 namespace {
 
-QSize screen_from_environment() {
-    int w = 1280, h = 800;
-    if (const char* s = std::getenv("ZRV_SCREEN")) std::sscanf(s, "%dx%d", &w, &h);
-    return {w, h};
-}
-
-class SheetsInTheHall : public QtEngineTest {
+class SheetsInTheHall : public HallFrameTest {
 protected:
-    static void SetUpTestSuite() {
-        screen_size = screen_from_environment();
-        QtEngineTest::SetUpTestSuite();
-    }
-    void SetUp() override {
-        QtEngineTest::SetUp();
-        frame_.emplace(engine());
-        main_ = frame_->main, area_ = frame_->area;
-        ASSERT_TRUE(main_ && area_);
-    }
-    void TearDown() override {
-        frame_.reset();
-        QtEngineTest::TearDown();
-    }
     static bool on_screen(QWidget* w) {
         const QRect shown(w->mapToGlobal(QPoint(0, 0)), w->size());
         return QGuiApplication::primaryScreen()->geometry().contains(shown);
+    }
+    // Whether a child window's client scrolls far enough to show a control of it whole.
+    static bool within_reach(QMdiSubWindow* sub, QWidget* w) {
+        auto* client = qobject_cast<QScrollArea*>(sub->widget());
+        if (!client || !w) return false;
+        const QPoint far = w->mapTo(client->widget(), QPoint(w->width(), w->height()));
+        return far.x() <= client->viewport()->width() + client->horizontalScrollBar()->maximum() &&
+               far.y() <= client->viewport()->height() + client->verticalScrollBar()->maximum();
     }
     // The controls of a kind whose use holds a text.
     static std::vector<int> numbers(Window& w, ControlKind kind, const std::string& part = {}) {
@@ -57,9 +44,6 @@ protected:
             if (c.kind == kind && c.use.find(part) != std::string::npos) found.push_back(c.number);
         return found;
     }
-    std::optional<OpenFrame> frame_;
-    QMainWindow* main_ = nullptr;
-    QMdiArea* area_ = nullptr;
 };
 
 TEST_F(SheetsInTheHall, TheFourTeamSheetOpensReadableWithItsOkWithinReachAndMaximizedFitsTheScreen) {
@@ -80,10 +64,12 @@ TEST_F(SheetsInTheHall, TheFourTeamSheetOpensReadableWithItsOkWithinReachAndMaxi
     const auto names = numbers(w, ControlKind::Entry, "NOMBRECOMPETIDOR");
     ASSERT_FALSE(names.empty());
     for (int n : names) EXPECT_GE(QFontInfo(engine().widget(w, n)->font()).pixelSize(), 9) << w.control(n).use;
-    // The frame's area is too small for it at that size: the area scrolls to its OK.
-    const QPoint corner = ok->mapTo(area_->viewport(), QPoint(ok->width(), ok->height()));
-    EXPECT_LE(corner.x(), area_->viewport()->width() + area_->horizontalScrollBar()->maximum());
-    EXPECT_LE(corner.y(), area_->viewport()->height() + area_->verticalScrollBar()->maximum());
+    // The frame's area is too small for it at that size: it opens as large as the area, and its
+    // own client scrolls to its OK and Cancel.
+    auto* opened = qobject_cast<QMdiSubWindow*>(engine().widget(w));
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(QRect(QPoint(0, 0), area_->viewport()->size()).contains(opened->geometry())) << opened->width();
+    for (const char* use : {"?OK", "?CANCEL"}) EXPECT_TRUE(within_reach(opened, engine().widget(w, w.number_of(use)))) << use;
 
     // Maximized after a maximized one: it fits the screen, OK and Cancel on it, still readable.
     main_->showMaximized();
@@ -101,12 +87,7 @@ TEST_F(SheetsInTheHall, TheFourTeamSheetOpensReadableWithItsOkWithinReachAndMaxi
     QWidget* b = engine().widget(m, m.number_of("?OK"));
     ASSERT_TRUE(b);
     EXPECT_TRUE(on_screen(b));
-    auto* client = qobject_cast<QScrollArea*>(sub->widget());
-    ASSERT_TRUE(client);
-    QWidget* cancel = engine().widget(m, m.number_of("?CANCEL"));
-    const QPoint far = cancel->mapTo(client->widget(), QPoint(cancel->width(), cancel->height()));
-    EXPECT_LE(far.x(), client->viewport()->width() + client->horizontalScrollBar()->maximum());
-    EXPECT_LE(far.y(), client->viewport()->height() + client->verticalScrollBar()->maximum());
+    EXPECT_TRUE(within_reach(sub, engine().widget(m, m.number_of("?CANCEL"))));
     for (int n : numbers(m, ControlKind::Check)) EXPECT_GE(QFontInfo(engine().widget(m, n)->font()).pixelSize(), 9);
 }
 

@@ -215,6 +215,14 @@ static void fit_picture(QLabel* label, const QPixmap& picture, bool stretched) {
     else label->setPixmap(picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+void QtEngine::Impl::show_entry_whole(Mirror& m, ControlView& v) {
+    auto* edit = qobject_cast<QLineEdit*>(v.widget.data());
+    if (!edit) return;
+    apply_font(m, v);
+    shrink_to_fit(edit, edit->text(), text_room(edit));
+    edit->setCursorPosition(0);
+}
+
 double QtEngine::Impl::readable_fit() {
     const int pixels = QFontInfo(QApplication::font()).pixelSize();
     return pixels > 9 ? 9.0 / pixels : 1.0;
@@ -362,12 +370,7 @@ void QtEngine::Impl::apply_control(Mirror& m, ControlView& v, const ControlState
                 // A text the model took from the operator (a key typed into a list that moves
                 // to its locator entry) is the operator's: leaving the entry accepts it.
                 v.dirty = c.changed_by_operator;
-                if (!v.dirty) {
-                    // The program's text: whole in the box, or from its start.
-                    apply_font(m, v);
-                    shrink_to_fit(edit, edit->text(), text_room(edit));
-                    edit->setCursorPosition(0);
-                }
+                if (!v.dirty) show_entry_whole(m, v);  // the program's text
             }
             if (changed(&ControlState::max_chars))
                 edit->setValidator(c.max_chars > 0 ? new qt::CharacterLimit(c.max_chars, edit) : nullptr);

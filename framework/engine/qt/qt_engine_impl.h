@@ -253,6 +253,9 @@ struct QtEngine::Impl {
     void place(Mirror& m, ControlView& v);
     void relayout(Mirror& m);
     void apply_font(Mirror& m, ControlView& v);
+    // An entry's text whole in its box, drawn smaller where it is too long for it, and shown
+    // from its start: a text the program sets, and one typed once the entry is left.
+    void show_entry_whole(Mirror& m, ControlView& v);
     QWidget* create_list(Mirror& m, int n);
     void apply_list(ControlView& v, const ControlState& c, const ControlState& old, bool first);
     void apply_tabs(Mirror& m, ControlView& v);
@@ -267,7 +270,7 @@ struct QtEngine::Impl {
     // window while it is maximized.
     static bool scales(const Mirror& m) { return m.scaled || (m.sub && m.sub->isMaximized()); }
     // The least a child window's controls are scaled by: its dialog text stays 9 pixels high or
-    // more. Where the frame's area is too small for that the area scrolls.
+    // more. Where the frame's area is too small for that the child window scrolls its client.
     static double readable_fit();
     // The smallest client area a window may be given: its layout at the scale it opened with,
     // maximized at the readable scale (it fits the frame's area where it can).

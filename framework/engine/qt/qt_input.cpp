@@ -115,9 +115,9 @@ bool QtEngine::Impl::control_event(Mirror& m, int n, QEvent* e) {
         return false;
     }
     if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-        // Left, an entry shows its text from the start, as a text the program sets: a name too
-        // long for its box is cut at its end, not at its start where the typing ended.
-        if (auto* edit = qobject_cast<QLineEdit*>(it->second.widget.data())) edit->setCursorPosition(0);
+        // Left, an entry shows its text as a text the program sets: whole, drawn smaller where
+        // it is too long for the box, else from its start (not from where the typing ended).
+        show_entry_whole(m, it->second);
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_H && (k->modifiers() & Qt::ControlModifier)) {

@@ -86,17 +86,18 @@ void QtEngine::Impl::apply_list(ControlView& v, const ControlState& c, const Con
         list->setHeaderLabels(headers);
         list->setHeaderHidden(!any_header);
         std::vector<QString> groups;
+        std::vector<qt::PageList::ColumnPlan> plans;
         for (int i = 0; i < static_cast<int>(v.columns.size()); ++i) {
             const qt::ShownColumn& col = v.columns[static_cast<std::size_t>(i)];
             list->headerItem()->setToolTip(i, qs(col.tip));
-            if (col.width > 0) list->setColumnWidth(i, to_px_x(col.width));
-            // A header wider than its column is shown from its first character.
-            const int margins = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
-            const bool fits = list->header()->fontMetrics().horizontalAdvance(qs(col.header)) + margins <= list->columnWidth(i);
-            list->headerItem()->setTextAlignment(i, (fits ? col.header_align : Qt::AlignLeft) | Qt::AlignVCenter);
+            plans.push_back({.declared = col.width > 0 ? to_px_x(col.width) : 0,
+                             .header = qs(col.header),
+                             .widest = qs(col.widest),
+                             .header_align = col.header_align});
             groups.push_back(qs(col.group));
         }
         list->group_header()->set_groups(std::move(groups));
+        list->set_column_plans(std::move(plans));
         first = true;
     }
     if (first || c.rows != old.rows || list->topLevelItemCount() != static_cast<int>(c.rows.size())) {

@@ -82,6 +82,17 @@ static bool installed(const QString& face) {
     return it->second;
 }
 
+// A Chinese, Japanese and Korean face with a bold weight, where one is installed; empty when
+// none is. The system's own fallback for those characters may be a face without a bold.
+static const QString& bold_cjk_face() {
+    static const QString face = [] {
+        for (const char* f : {"Noto Sans CJK JP", "Noto Sans CJK SC", "Noto Sans CJK KR", "Noto Sans CJK TC"})
+            if (QFontDatabase::styles(QString::fromLatin1(f)).contains(QStringLiteral("Bold"))) return QString::fromLatin1(f);
+        return QString();
+    }();
+    return face;
+}
+
 QFont control_font(const QFont& base, std::string_view family, double points, bool bold, bool italic, bool underline) {
     QFont font = base;
     QString face = qs(family);
@@ -91,6 +102,9 @@ QFont control_font(const QFont& base, std::string_view family, double points, bo
     if (points > 0) font.setPointSizeF(points);
     font.setBold(bold);
     if (black) font.setWeight(QFont::Black);
+    // A bold text is bold in every script: its Chinese, Japanese and Korean characters come
+    // from a face that has a bold.
+    if ((bold || black) && !bold_cjk_face().isEmpty()) font.setFamilies({font.family(), bold_cjk_face()});
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;
@@ -106,6 +120,21 @@ QString without_access_keys(std::string_view text) {
         out += text[i];
     }
     return qs(out);
+}
+
+// The widest value a number's or a date's picture shows (its width in digits, a date in full);
+// empty for a text, whose column is as wide as it is declared.
+static std::string widest_of(std::string_view picture) {
+    if (!picture.empty() && picture.front() == '@') picture.remove_prefix(1);
+    if (picture.empty()) return {};
+    const char kind = static_cast<char>(std::tolower(static_cast<unsigned char>(picture.front())));
+    if (kind == 'd') return "00/00/0000";
+    if (kind != 'n') return {};
+    std::size_t i = 1;
+    while (i < picture.size() && (picture[i] == '-' || picture[i] == '_')) ++i;
+    int width = 0;
+    while (i < picture.size() && std::isdigit(static_cast<unsigned char>(picture[i]))) width = width * 10 + (picture[i++] - '0');
+    return std::string(static_cast<std::size_t>(std::clamp(width, 0, 30)), '0');
 }
 
 std::vector<ListColumn> parse_list_columns(std::string_view f) {
@@ -161,6 +190,7 @@ std::vector<ListColumn> parse_list_columns(std::string_view f) {
         if (i >= f.size()) break;
         std::string picture;
         if (!enclosed(i, '@', picture)) break;
+        column.widest = widest_of(picture);
         columns.push_back(std::move(column));
     }
     return columns;
@@ -187,6 +217,7 @@ std::vector<ShownColumn> shown_columns(const std::vector<ListColumn>& columns) {
             ++s.cells;
             s.width = std::max(s.width, c.width);
             if (s.tip.empty()) s.tip = c.tip;
+            if (c.widest.size() > s.widest.size()) s.widest = c.widest;
             continue;
         }
         shown.push_back({.first = static_cast<int>(i),
@@ -195,7 +226,8 @@ std::vector<ShownColumn> shown_columns(const std::vector<ListColumn>& columns) {
                          .header_align = alignment_of(c.header_align),
                          .header = c.stack ? c.group : c.header,
                          .tip = c.tip,
-                         .group = c.stack ? std::string() : c.group});
+                         .group = c.stack ? std::string() : c.group,
+                         .widest = c.widest});
     }
     return shown;
 }
@@ -318,9 +350,72 @@ void PageList::rows_may_change() {
         Qt::QueuedConnection);
 }
 
+void PageList::set_column_plans(std::vector<ColumnPlan> plans) {
+    plans_ = std::move(plans);
+    fit_columns();
+}
+
+void PageList::fit_columns() {
+    const int n = columnCount();
+    if (plans_.size() != static_cast<std::size_t>(n) || n == 0 || std::exchange(fitting_, true)) return;
+    const QFontMetrics header_metrics = header()->fontMetrics(), cell_metrics = fontMetrics();
+    const int header_margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header()) + 2;
+    const int cell_margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    std::vector<double> base(plans_.size()), need(plans_.size());
+    double bases = 0, needs = 0;
+    for (std::size_t i = 0; i < plans_.size(); ++i) {
+        const ColumnPlan& p = plans_[i];
+        need[i] = std::max(p.header.isEmpty() ? 0 : header_metrics.horizontalAdvance(p.header) + header_margins,
+                           p.widest.isEmpty() ? 0 : cell_metrics.horizontalAdvance(p.widest) + cell_margins);
+        base[i] = p.declared > 0 ? p.declared : std::max<double>(need[i], header()->defaultSectionSize());
+        bases += base[i], needs += need[i];
+    }
+    // The room the columns share: the rows' width where it holds what they need, else the
+    // declared widths together (the rows scroll sideways).
+    const double room = needs <= viewport()->width() ? viewport()->width() : bases;
+    std::vector<double> width = base;
+    if (needs <= room && bases > 0) {
+        // Shared in proportion to the declared widths; a column whose share is short of what it
+        // needs takes that, and the others share the rest.
+        std::vector<bool> fixed(plans_.size(), false);
+        for (bool again = true; again;) {
+            again = false;
+            double rest = room, shares = 0;
+            for (std::size_t i = 0; i < plans_.size(); ++i) fixed[i] ? rest -= need[i] : shares += base[i];
+            for (std::size_t i = 0; i < plans_.size(); ++i) {
+                if (fixed[i]) continue;
+                width[i] = shares > 0 ? base[i] * rest / shares : need[i];
+                if (width[i] < need[i]) fixed[i] = again = true;
+            }
+        }
+        for (std::size_t i = 0; i < plans_.size(); ++i)
+            if (fixed[i]) width[i] = need[i];
+    }
+    double edge = 0;
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        // Whole pixels, each column's right edge where the shares put it.
+        const int left = static_cast<int>(std::floor(edge));
+        edge += width[k];
+        setColumnWidth(i, std::max(1, static_cast<int>(std::floor(edge)) - left));
+        // A header wider than its column is shown from its first character.
+        const bool fits = header_metrics.horizontalAdvance(plans_[k].header) + header_margins - 2 <= columnWidth(i);
+        headerItem()->setTextAlignment(i, (fits ? plans_[k].header_align : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    fitting_ = false;
+}
+
+void PageList::changeEvent(QEvent* event) {
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fit_columns();
+}
+
 bool PageList::viewportEvent(QEvent* event) {
-    // The rows' height follows the box's.
-    if (event->type() == QEvent::Resize) scheduleDelayedItemsLayout();
+    // The rows' height follows the box's, the columns' widths its width.
+    if (event->type() == QEvent::Resize) {
+        scheduleDelayedItemsLayout();
+        fit_columns();
+    }
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show) rows_may_change();
     return QTreeWidget::viewportEvent(event);
 }

@@ -41,9 +41,10 @@ struct ListColumn {
     char align = 'L';         // of the cells: L, R, C or D (decimal)
     char header_align = 'L';  // of the header
     std::string header;
-    std::string tip;    // shown over the header
-    std::string group;  // the header of the group of columns it belongs to
-    int stack = 0;      // the stacked group (1, 2, ...) it is a cell of; 0 none
+    std::string tip;     // shown over the header
+    std::string group;   // the header of the group of columns it belongs to
+    int stack = 0;       // the stacked group (1, 2, ...) it is a cell of; 0 none
+    std::string widest;  // the widest value its picture shows (numbers and dates; else empty)
 };
 // The columns a list's format declares: each column is its width, its alignment and flags, an
 // optional "~header~" with the header's own alignment after it, an optional "{tip}" and its
@@ -60,7 +61,8 @@ struct ShownColumn {
     Qt::Alignment align = Qt::AlignLeft, header_align = Qt::AlignLeft;
     std::string header;
     std::string tip;
-    std::string group;  // the header drawn across this column and its neighbours of the same group
+    std::string group;   // the header drawn across this column and its neighbours of the same group
+    std::string widest;  // the widest value of its cells' pictures
 };
 // The widget's columns for the format's columns; a stacked group's header stands alone over its
 // column.
@@ -105,14 +107,29 @@ public:
     std::function<void(int rows)> on_rows_shown;
     // The rows or the box changed: whole_rows() is told again once the events are handled.
     void rows_may_change();
+    // What sizes a column: its declared width (pixels, 0 unknown), its header and the widest
+    // value of its picture, each to be shown whole where the list has room.
+    struct ColumnPlan {
+        int declared = 0;
+        QString header, widest;
+        Qt::Alignment header_align = Qt::AlignLeft;
+    };
+    void set_column_plans(std::vector<ColumnPlan> plans);
+    // The columns' widths for the room the rows have: the declared widths shared out in their
+    // proportions over the room, no column narrower than its header and widest value. Where the
+    // room is short of that, the declared widths (the rows scroll sideways).
+    void fit_columns();
 
 protected:
     void updateGeometries() override;
     bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QScrollBar* bar_;
     GroupHeader* header_;
+    std::vector<ColumnPlan> plans_;
+    bool fitting_ = false;
     int told_rows_ = 0;
     bool telling_ = false;
 };

@@ -2,6 +2,7 @@
 // frame's child windows.
 #include <algorithm>
 
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -173,7 +174,9 @@ void QtEngine::Impl::apply_window(Mirror& m, bool first) {
     Window& w = *m.window;
     if (std::string title = w.title(); first || title != m.title) {
         m.title = title;
-        m.top->setWindowTitle(qs(title));
+        // A window of its own without a caption text shows none: the window system would show
+        // the program's name in place of an empty title.
+        m.top->setWindowTitle(title.empty() && !m.sub && !m.main ? QStringLiteral(" ") : qs(title));
         if (m.canvas && m.canvas != m.top) m.canvas->setWindowTitle(qs(title));
     }
     std::vector<StatusZone> status = w.status();
@@ -217,8 +220,8 @@ void QtEngine::Impl::apply_minimum(Mirror& m) {
         m.canvas->setMinimumSize(0, 0);
         return;
     }
-    // A child window made smaller keeps its whole layout within reach (the frame's area
-    // scrolls); maximized, it fits the area down to its readable scale.
+    // A child window made smaller keeps its whole layout within reach (its client scrolls);
+    // maximized, it fits the area down to its readable scale.
     const bool maximized = m.sub && (m.sub->isMaximized() || (!m.shown && model_placement(w).maximized));
     const double least = maximized ? std::min(m.fit, readable_fit()) : m.fit;
     m.canvas->setMinimumSize(QSize(to_px_x(w.layout_width() * least), to_px_y(w.layout_height() * least)) + bar);
@@ -232,8 +235,9 @@ qt::Placement QtEngine::Impl::current_placement(const Mirror& m) const {
         p.maximized = m.main->isMaximized();
         p.minimized = m.main->isMinimized();
     } else if (m.sub) {
-        // What the client shows of the canvas (all of it, unless it scrolls).
-        const QSize shown = m.client ? m.client->size().boundedTo(m.canvas->size()) - QSize(0, bar_height(m)) : QSize();
+        // Its client area, scroll bars included: restored at that size it shows as much again
+        // (the canvas shows within the scroll bars, and no smaller each time it opens).
+        const QSize shown = m.client ? m.client->size() - QSize(0, bar_height(m)) : QSize();
         r = QRect(m.sub->geometry().topLeft(), m.canvas ? shown : m.sub->size());
         p.maximized = m.sub->isMaximized();
         p.minimized = m.sub->isMinimized();
@@ -255,7 +259,17 @@ QRect QtEngine::Impl::room_of(const Mirror& m) const {
         return area && area->isVisible() ? QRect(QPoint(0, 0), area->viewport()->size()) : QRect();
     }
     const QScreen* screen = m.top && m.top->screen() ? m.top->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    QRect room = screen ? screen->availableGeometry() : QRect();
+    // A floating window leaves the frame's menu bar free: it opens below it, its title bar too
+    // where a window manager draws one (as tall as the frame's own).
+    if (!m.main && !room.isEmpty())
+        if (const Mirror* frame = frame_mirror(); frame && frame->main && frame->main->isVisible() && !frame->main->isMinimized()) {
+            const QWidget* bar = frame->main->menuBar();
+            const int title = frame->main->geometry().top() - frame->main->frameGeometry().top();
+            const int below = bar->mapToGlobal(QPoint(0, bar->height())).y() + std::max(0, title);
+            if (below > room.top() && below < room.bottom() - 100) room.setTop(below);
+        }
+    return room;
 }
 
 // A floating window's title bar and borders, as a window manager draws them.
@@ -306,11 +320,12 @@ void QtEngine::Impl::apply_placement(Mirror& m, const Placement& p) {
         if (const QRect room = room_of(m); room.width() >= 100 && room.height() >= 100)
             r = QRect(room.topLeft(), (room.size() - kFloatingFrame).expandedTo(r.size()).boundedTo(room.size()));
     // A window placed outside its room (saved on a larger display) is brought back onto it, and
-    // a size larger than the room is limited to it; a window that keeps its controls' places
-    // does not become smaller than its layout (the frame's area scrolls).
+    // a size larger than the room is limited to it. A child window larger than the frame's area,
+    // or restored at a size smaller than its layout, scrolls its own client; a floating window
+    // that keeps its controls' places does not become smaller than its layout.
     if (const QRect room = room_of(m); room.width() >= 100 && room.height() >= 100) {
         const QSize frame = frame_of(m) + QSize(0, bar_height(m));
-        const QSize least = m.canvas ? m.canvas->minimumSize() - QSize(0, bar_height(m)) : QSize();
+        const QSize least = m.canvas && !m.sub ? m.canvas->minimumSize() - QSize(0, bar_height(m)) : QSize();
         r.setWidth(std::max(least.width(), std::min(r.width(), room.width() - frame.width())));
         r.setHeight(std::max(least.height(), std::min(r.height(), room.height() - frame.height())));
         r.moveLeft(std::max(room.left(), std::min(r.left(), room.right() + 1 - r.width() - frame.width())));

@@ -1,5 +1,6 @@
 #include "tests/engine/qt/qt_fixture.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -236,6 +237,24 @@ std::optional<Seen> Procedure::wait_for(EventKind kind, int limit_ms) {
         },
         limit_ms);
     return found;
+}
+
+QSize hall_screen_size() {
+    int w = 1280, h = 800;
+    if (const char* s = std::getenv("ZRV_SCREEN")) std::sscanf(s, "%dx%d", &w, &h);
+    return {w, h};
+}
+
+void HallFrameTest::SetUp() {
+    QtEngineTest::SetUp();
+    frame_.emplace(engine());
+    main_ = frame_->main, area_ = frame_->area;
+    ASSERT_TRUE(main_ && area_);
+}
+
+void HallFrameTest::TearDown() {
+    frame_.reset();
+    QtEngineTest::TearDown();
 }
 
 }  // namespace zrv::testing

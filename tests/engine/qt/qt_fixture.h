@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include <QApplication>
@@ -138,6 +139,24 @@ protected:
 
 private:
     QtEngine engine_;
+};
+
+// The size of the hall's display a test runs on: $ZRV_SCREEN ("1280x800", the default, or
+// "1920x1080"), so that ctest can run one test binary once for each.
+QSize hall_screen_size();
+
+// The program's frame open on a hall's display (hall_screen_size()), for the windows it holds.
+class HallFrameTest : public QtEngineTest {
+protected:
+    static void SetUpTestSuite() {
+        screen_size = hall_screen_size();
+        QtEngineTest::SetUpTestSuite();
+    }
+    void SetUp() override;
+    void TearDown() override;
+    std::optional<OpenFrame> frame_;
+    QMainWindow* main_ = nullptr;
+    QMdiArea* area_ = nullptr;
 };
 
 }  // namespace zrv::testing

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -149,10 +150,10 @@ TEST_F(Hall, ListColumnsAlignAsDeclaredAndShowADateWhole) {
     l.width = 300, l.height = 120;
     ControlState list = control(ControlKind::List, "?LIST", 4, 4, 290, 110);
     // As the kata lists declare them: a date, a centred queue, a right-aligned number, a
-    // decimal result; a right-aligned header too wide for its column.
+    // decimal result; a right-aligned header too wide for its column and for the list's room.
     list.format =
         "52L(2)|M~Event date~C(0)@d17@30C|M~Queue~@n3@40R(2)|M~Number~L(1)@n-14@40D(12)|M~Result~C@n-6.2@"
-        "24R|M~Individual Kumite ID~@n-14@";
+        "24R|M~Individual Kumite competition ID, as the scoring software numbers its events~@n-14@";
     ListRow r;
     for (const char* t : {"14/03/2026", "2", "120", "27.45", "30"}) r.cells.push_back({t});
     list.rows = {r};
@@ -190,6 +191,48 @@ TEST_F(Hall, ListColumnsAlignAsDeclaredAndShowADateWhole) {
     const QFontMetrics metrics(view->font());
     EXPECT_LE(metrics.horizontalAdvance("14/03/2026") + 8, view->columnWidth(0));
     EXPECT_LE(metrics.horizontalAdvance("Event date") + 8, view->columnWidth(0));
+}
+
+TEST_F(Hall, ListColumnsShowTheirHeadersAndWidestValuesWholeAndShareTheListsRoom) {
+    // Declared too narrow for their headers and for a number of ten digits.
+    const char* format = "20R~ID Combat~@n-10@20L~Name~@s20@40L~Tournament name~@s50@";
+    struct Case {
+        const char* what;
+        int width;  // of the list, window units
+    } cases[] = {{"at its layout's size", 300}, {"twice as wide", 600}, {"too narrow for them all", 60}};
+    std::vector<int> at_layout;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowLayout l;
+        l.kind = WindowKind::Floating;
+        l.width = c.width + 10, l.height = 80;
+        ControlState list = control(ControlKind::List, "?LIST", 4, 4, c.width, 70);
+        list.format = format;
+        l.controls = {list};
+        Procedure p(l);
+        ASSERT_TRUE(settle_gui(engine()));
+        auto* view = dynamic_cast<qt::PageList*>(widget(p, "?LIST"));
+        ASSERT_TRUE(view);
+        const QFontMetrics header(view->header()->font()), cells(view->font());
+        if (c.width == 60) {
+            // No room for them all: each keeps its declared width.
+            for (int i = 0; i < 2; ++i) EXPECT_EQ(view->columnWidth(i), std::lround(20 * unit_x()));
+            continue;
+        }
+        for (int i = 0; i < 3; ++i) {
+            const QString text = view->headerItem()->text(i);
+            EXPECT_LE(header.horizontalAdvance(text), view->columnWidth(i)) << text.toStdString();
+        }
+        EXPECT_LE(cells.horizontalAdvance("0000000000") + 8, view->columnWidth(0));
+        // Together as wide as the rows; the room past what they need shared as declared.
+        EXPECT_NEAR(view->columnWidth(0) + view->columnWidth(1) + view->columnWidth(2), view->viewport()->width(), 2);
+        if (at_layout.empty()) {
+            for (int i = 0; i < 3; ++i) at_layout.push_back(view->columnWidth(i));
+            continue;
+        }
+        EXPECT_NEAR(view->columnWidth(2), 2 * view->columnWidth(1), 2);
+        for (int i = 0; i < 3; ++i) EXPECT_GE(view->columnWidth(i), at_layout[static_cast<std::size_t>(i)]);
+    }
 }
 
 TEST_F(Hall, TheListsScrollBarShowsTheWholeOrderAndItsThumbGoesToTheModel) {
@@ -416,18 +459,8 @@ TEST_F(Hall, ALongNameTypedIntoAnEntryShowsItsStartOnceTheEntryIsLeft) {
 }
 
 // The program's frame at its own default size, and what it holds.
-class HallFrame : public Hall {
+class HallFrame : public HallFrameTest {
 protected:
-    void SetUp() override {
-        Hall::SetUp();
-        frame_.emplace(engine());
-        main_ = frame_->main, area_ = frame_->area;
-        ASSERT_TRUE(main_ && area_);
-    }
-    void TearDown() override {
-        frame_.reset();
-        Hall::TearDown();
-    }
     // A list window: its rows, its search box and its Close button at the bottom right.
     static WindowLayout list_window(WindowKind kind) {
         WindowLayout l;
@@ -439,9 +472,11 @@ protected:
                       control(ControlKind::Button, "?CLOSE", 340, 220, 56, 14, "&Close")};
         return l;
     }
-    std::optional<OpenFrame> frame_;
-    QMainWindow* main_ = nullptr;
-    QMdiArea* area_ = nullptr;
+    // A child window and the client area that scrolls its controls; nulls where it is not one.
+    std::pair<QMdiSubWindow*, QScrollArea*> child(Procedure& p) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(engine().widget(p.window()));
+        return {sub, sub ? qobject_cast<QScrollArea*>(sub->widget()) : nullptr};
+    }
 };
 
 TEST_F(HallFrame, AChildWindowMadeSmallerThanItsLayoutScrollsToItsButtonsAndSearchBox) {
@@ -512,6 +547,89 @@ WindowLayout form_window(WindowKind kind, int width, int height) {
     l.controls = {control(ControlKind::Entry, "?NAME", 4, 4, width - 8, 12),
                   control(ControlKind::Button, "?CANCEL", width - 50, height - 18, 46, 14, "&Cancel")};
     return l;
+}
+
+TEST_F(HallFrame, AFloatingWindowOpensBelowTheFramesMenuBarAndWithinTheScreen) {
+    const QWidget* menu = main_->menuBar();
+    const int below_menu = menu->mapToGlobal(QPoint(0, menu->height())).y();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        bool saved;  // a placement of its own at the screen's top
+    } cases[] = {{"taller than the room below the menu bar", false}, {"saved over the menu bar", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Procedure p(large_screen());
+        if (c.saved) p.change([](Window& w) { set_placement(w, 40, 0, 400, 200); });
+        ASSERT_TRUE(settle_gui(engine()));
+        QWidget* top = engine().widget(p.window());
+        ASSERT_TRUE(top);
+        EXPECT_GE(top->geometry().top(), below_menu);
+        EXPECT_TRUE(screen.contains(top->frameGeometry()))
+            << top->frameGeometry().y() << "+" << top->frameGeometry().height() << " in " << screen.height();
+        // Its last control on the screen with it.
+        QWidget* last = widget(p, "?LAST");
+        EXPECT_TRUE(screen.contains(QRect(last->mapToGlobal(QPoint(0, 0)), last->size())));
+    }
+}
+
+TEST_F(HallFrame, AChildWindowRestoredSmallerThanItsLayoutComesBackAtThatSizeAndPlaceAndScrolls) {
+    Procedure p(list_window(WindowKind::MdiChild));
+    const auto [sub, client] = child(p);
+    ASSERT_TRUE(sub && client);
+    // Closed at half its layout's size by the right edge of the frame's area (after Window >
+    // Tile, or by hand).
+    const int borders = sub->width() - client->width();
+    const int width = 200, height = 120;
+    const int x = static_cast<int>((area_->viewport()->width() - borders) / unit_x()) - width - 1, y = 30;
+    p.change([&](Window& w) { set_placement(w, x, y, width, height); });
+    ASSERT_TRUE(settle_gui(engine()));
+    EXPECT_EQ(sub->pos(), QPoint(std::lround(x * unit_x()), std::lround(y * unit_y())));
+    EXPECT_NEAR(client->width(), width * unit_x(), 1);
+    EXPECT_NEAR(client->height(), height * unit_y(), 1);
+    int placed[4] = {};
+    p.change([&](Window& w) { placed[0] = w.x(), placed[1] = w.y(), placed[2] = w.width(), placed[3] = w.height(); });
+    EXPECT_EQ(std::vector<int>(placed, placed + 4), (std::vector<int>{x, y, width, height}));  // saved so again
+    // Its controls within reach of its own scrolling.
+    QWidget* close = widget(p, "?CLOSE");
+    const QPoint far = close->mapTo(client->widget(), QPoint(close->width(), close->height()));
+    EXPECT_GT(client->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(far.x(), client->viewport()->width() + client->horizontalScrollBar()->maximum());
+    EXPECT_LE(far.y(), client->viewport()->height() + client->verticalScrollBar()->maximum());
+    // Made taller than its layout by hand, narrower, its rows scrolling sideways: opened again at
+    // the placement it reports, it is as large.
+    sub->resize(sub->width() - 40, sub->height() - client->height() + std::lround(300 * unit_y()));
+    ASSERT_TRUE(p.wait_for(EventKind::Sized));
+    ASSERT_TRUE(settle_gui(engine()));
+    p.change([&](Window& w) { placed[0] = w.x(), placed[1] = w.y(), placed[2] = w.width(), placed[3] = w.height(); });
+    Procedure again(list_window(WindowKind::MdiChild));
+    again.change([&](Window& w) { set_placement(w, placed[0], placed[1], placed[2], placed[3]); });
+    ASSERT_TRUE(settle_gui(engine()));
+    EXPECT_EQ(child(again).first->geometry(), sub->geometry());
+}
+
+TEST_F(HallFrame, AChildWindowLargerThanTheFramesAreaOpensWithinItAndScrollsToItsCancel) {
+    Procedure p(form_window(WindowKind::MdiChild, 1000, 600));
+    ASSERT_TRUE(settle_gui(engine()));
+    const auto [sub, client] = child(p);
+    ASSERT_TRUE(sub && client);
+    EXPECT_TRUE(QRect(QPoint(0, 0), area_->viewport()->size()).contains(sub->geometry()))
+        << sub->width() << "x" << sub->height() << " in " << area_->viewport()->width() << "x" << area_->viewport()->height();
+    EXPECT_EQ(area_->horizontalScrollBar()->maximum(), 0);
+    QWidget* cancel = widget(p, "?CANCEL");
+    client->ensureWidgetVisible(cancel);
+    EXPECT_TRUE(client->viewport()->rect().contains(QRect(cancel->mapTo(client->viewport(), QPoint(0, 0)), cancel->size())));
+}
+
+TEST_F(HallFrame, AFloatingWindowWithoutACaptionTextShowsNoneInPlaceOfTheProgramsName) {
+    WindowLayout l = list_window(WindowKind::Floating);
+    l.title.clear();
+    Procedure p(l);
+    QWidget* top = engine().widget(p.window());
+    ASSERT_TRUE(top);
+    // An empty title is one the window system fills with the program's name.
+    EXPECT_FALSE(top->windowTitle().isEmpty());
+    EXPECT_TRUE(top->windowTitle().trimmed().isEmpty());
 }
 
 TEST_F(HallFrame, TheFrameWithoutAPlacementOfItsOwnOpensOverTheScreen) {

@@ -261,6 +261,26 @@ TEST_F(QtScriptsTest, ATextBoxDrawsTheNameAsQtDrawsItInItsOwnDirection) {
     }
 }
 
+// A bold name is drawn by bold faces in every script, the faces that draw the characters its
+// own face lacks included.
+TEST_F(QtScriptsTest, ABoldNameIsBoldInEveryScript) {
+    for (const Name& name : kNames) {
+        SCOPED_TRACE(name.row);
+        WindowLayout l = names_layout(name.text);
+        for (ControlState& c : l.controls)
+            if (c.use == "?ENTRY") c.bold = true;
+        Procedure p(l);
+        auto* entry = as<QLineEdit>(p, "?ENTRY");
+        ASSERT_TRUE(entry);
+        QTextLayout layout(entry->text(), entry->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns())
+            EXPECT_EQ(run.rawFont().styleName().toStdString(), "Bold") << run.rawFont().familyName().toStdString();
+    }
+}
+
 // Qt's own widget of the same kind, size, font, colours and text as a widget of the engine.
 template <class W>
 std::unique_ptr<W> twin(W* shown) {
@@ -419,7 +439,8 @@ void type_text(QWidget* w, const QString& text) {
     }
 }
 
-// Text the operator types in any script reaches the model as that text.
+// Text the operator types in any script reaches the model as that text, and is drawn as the
+// program's text once the entry is left.
 TEST_F(QtScriptsTest, NamesTypedIntoAnEntryReachTheModelAsTyped) {
     for (const Name& name : kNames) {
         SCOPED_TRACE(name.row);
@@ -446,6 +467,13 @@ TEST_F(QtScriptsTest, NamesTypedIntoAnEntryReachTheModelAsTyped) {
         });
         EXPECT_EQ(text, name.text);
         EXPECT_TRUE(by_operator);
+        // Left, the typed name is drawn as the program draws that name: whole, smaller where it
+        // is too wide for the box.
+        as<QLineEdit>(p, "?FIRST")->setFocus();
+        ASSERT_TRUE(pump_until([&] { return !edit->hasFocus(); }));
+        EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(edit->text()), edit->contentsRect().width() - 8);
+        Procedure set(names_layout(name.text));
+        EXPECT_EQ(edit->font().pointSizeF(), as<QLineEdit>(set, "?ENTRY")->font().pointSizeF());
     }
 }
 
