@@ -117,6 +117,7 @@ std::optional<UnfitText> FieldBinding::unfit(std::string_view text) const {
     std::string range;
     if (f.kind == store::FieldKind::Date && picture_.kind() == Picture::Kind::Date) {
         range = picture_.format_date(store::date_serial(1801, 1, 1)) + " .. " + picture_.format_date(store::date_serial(9999, 12, 31));
+        if (!picture_.read_date(text)) return UnfitText{f.name, range, "DD/MM/YYYY"};
     } else {
         range = number_range(f, picture_);
         if (range.empty()) return std::nullopt;

@@ -117,9 +117,12 @@ private:
     bool keeps_changes() const;
     // What the operator changed in the buffer is taken as the operator's (OperatorChanges::take).
     void take_changes();
-    // An entry's text that does not fit its field: message 20 ("Range Error") names the field.
+    // An entry's text that does not fit its field: message 20 ("Range Error"), or 21 for a text
+    // that is no date, names the field as the form shows it.
     Flow refuse(int c, const UnfitText& unfit);
-    std::pair<int, std::string> refused_;  // the entry and text last refused, until the next tick
+    std::pair<int, std::string> refused_;  // the entry and text last refused
+    int refused_at_ = 0;                   // told at this accepted event
+    int accepts_ = 0;                      // accepted events so far
     // The field of the form's own record that control c shows (-1: none, or a memo).
     int own_field(int c) const;
     Flow complete_closed_from_outside();

@@ -498,12 +498,15 @@ TEST_P(Parity, AFieldAnotherProgramChangesWhileTheOperatorTypesIntoItGivesMessag
 // --- values that do not fit their fields -------------------------------------------------------
 
 // A number entry's text that is no number, whose value the field cannot hold or that has more
-// decimals than the entry keeps, and a date entry's text that is no date, are refused with
-// message 20 naming the field; the field keeps its value and the form stays open. A text entry
-// takes no more characters than its field holds (a place field of 20 characters shown with room
-// for 40), so what it shows is what is stored. Each typed into and OK clicked without leaving.
-TEST_P(Parity, AValueThatDoesNotFitItsFieldIsRefusedNamingItOrShownCutBeforeItIsStored) {
+// decimals than the entry keeps, and a date entry's text that is no date, are refused naming the
+// field as the form shows it, on every OK; the field keeps its value, the entry keeps the text and
+// the focus, and Cancel closes without telling it again. A text entry takes no more characters
+// than its field holds (a place field of 20 characters shown with room for 40), so what it shows
+// is what is stored. Each typed into and OK clicked without leaving.
+TEST_P(Parity, AValueThatDoesNotFitItsFieldIsRefusedOnEveryOkOrShownCutBeforeItIsStored) {
     const std::string forty(40, 'n'), twenty(20, 'p');
+    const std::string total = "The value of Total must be in range -9999999 .. 9999999.";
+    const std::string no_date = "The value of Date is no date: type it as DD/MM/YYYY.";
     const struct {
         const char* form;
         const char* list;
@@ -511,14 +514,14 @@ TEST_P(Parity, AValueThatDoesNotFitItsFieldIsRefusedNamingItOrShownCutBeforeItIs
         int tab;  // 0: the form's first
         const char* field;
         std::string typed;
-        std::string refused;  // the range message 20 gives; "" none
+        std::string refusal;  // the message's text; "" none
         std::string stored;
         std::string shown;  // what the entry shows before OK, where it is not what is stored
     } cases[] = {
         {"PantallaResultadosManualKata", "BrowseResultadosManualesKata", TableId::ResultadosManual, 0, "RM:PRIMERLUGARPUNTOSTOTAL",
-         "12x5", "-9999999 .. 9999999", "7"},
+         "12x5", total, "7"},
         {"PantallaResultadosManualKata", "BrowseResultadosManualesKata", TableId::ResultadosManual, 0, "RM:PRIMERLUGARPUNTOSTOTAL",
-         "12345678", "-9999999 .. 9999999", "7"},
+         "12345678", total, "7"},
         {"PantallaResultadosManualKata", "BrowseResultadosManualesKata", TableId::ResultadosManual, 0, "RM:PRIMERLUGARPUNTOSTOTAL",
          "-9999999", "", "-9999999"},
         {"PantallaResultadosManualKata", "BrowseResultadosManualesKata", TableId::ResultadosManual, 0, "RM:PrimerLugarNombre",
@@ -528,14 +531,15 @@ TEST_P(Parity, AValueThatDoesNotFitItsFieldIsRefusedNamingItOrShownCutBeforeItIs
         {"UpdateKumiteIndividual16", "BrowseKumiteIndividual41", TableId::KumiteIndividual, 3, "KE24:PRIMERLUGARORO",
          "Żaneta Łukasiewicz", "", "Żaneta Łukasiewicz"},
         // A date entry's text that is no date, or no day of the calendar.
-        {"Consola", "BrowseKataEventResultados", TableId::KataEvent, 0, "KE:FechaDeEvento", "yesterday", "01/01/1801 .. 31/12/9999",
-         "80000"},
-        {"Consola", "BrowseKataEventResultados", TableId::KataEvent, 0, "KE:FechaDeEvento", "31/02/2026", "01/01/1801 .. 31/12/9999",
-         "80000"},
+        {"Consola", "BrowseKataEventResultados", TableId::KataEvent, 0, "KE:FechaDeEvento", "yesterday", no_date, "80000"},
+        {"Consola", "BrowseKataEventResultados", TableId::KataEvent, 0, "KE:FechaDeEvento", "31/02/2026", no_date, "80000"},
         // More decimals than the entry keeps: its field's two, or none where its picture shows none.
-        {"UpdateEquipo3", "BrowseEquipo3", TableId::KumiteEquipo5, 1, "KE212:PUNTOSC1E1R1A", "1.5", "-99999 .. 99999", "7.00"},
+        // A cell of the bouts' grid has no prompt: the entry with the focus is the one meant.
+        {"UpdateEquipo3", "BrowseEquipo3", TableId::KumiteEquipo5, 1, "KE212:PUNTOSC1E1R1A", "1.5",
+         "The value of this entry must be in range -99999 .. 99999.", "7.00"},
         {"UpdateEquipo3", "BrowseEquipo3", TableId::KumiteEquipo5, 4, "KE212:EQUIPO1R2TRE", "1.230", "", "1.23", "1.230"},
-        {"UpdateEquipo3", "BrowseEquipo3", TableId::KumiteEquipo5, 4, "KE212:EQUIPO1R2TRE", "1.234", "-99999.99 .. 99999.99", "7.00"},
+        {"UpdateEquipo3", "BrowseEquipo3", TableId::KumiteEquipo5, 4, "KE212:EQUIPO1R2TRE", "1.234",
+         "The value of Win Total must be in range -99999.99 .. 99999.99.", "7.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.typed);
@@ -543,7 +547,7 @@ TEST_P(Parity, AValueThatDoesNotFitItsFieldIsRefusedNamingItOrShownCutBeforeItIs
         if (t.highest_value(0) > 0) {
             ASSERT_EQ(run_sqlite3(t.layout().stored_name + ".sqlite", "DELETE FROM " + t.layout().name + ";"), 0);
         }
-        const std::string before = c.refused.empty() ? "" : c.stored;
+        const std::string before = c.refusal.empty() ? "" : c.stored;
         const std::int64_t id = add(c.table, {{c.field, before}});
         op->start(c.list);
         Window& list = expect(c.list);
@@ -554,21 +558,26 @@ TEST_P(Parity, AValueThatDoesNotFitItsFieldIsRefusedNamingItOrShownCutBeforeItIs
         ASSERT_TRUE(op->visible(form, entry));
         op->fill(form, entry, c.typed);
         op->advance_ms(30);
-        if (c.refused.empty()) {
+        if (c.refusal.empty()) {
             EXPECT_EQ(op->text(form, entry), c.shown.empty() ? c.stored : c.shown);  // the entry took what its field holds
         }
         op->click(form, "?OK");
-        if (!c.refused.empty()) {
-            auto shown = op->message();
-            ASSERT_TRUE(shown) << "stored as " << stored(c.table, id, c.field);
-            EXPECT_EQ(shown->title, "Range Error");
-            EXPECT_EQ(shown->text, "The value of " + std::string(c.field) + " must be in range " + c.refused + ".");
-            op->answer(ButtonOk);
-            EXPECT_FALSE(op->message());  // told once
-            EXPECT_EQ(op->window(c.form), &form);
-            EXPECT_EQ(upper(op->focused(form)), upper(entry));
-            EXPECT_EQ(op->text(form, entry), c.typed);  // the operator's text stays to be mended
-            op->press(Key::Escape);                     // nothing to lose: the field kept its value
+        if (!c.refusal.empty()) {
+            for (int ok = 1; ok <= 2; ++ok) {
+                SCOPED_TRACE("OK " + std::to_string(ok));
+                auto shown = op->message();
+                ASSERT_TRUE(shown) << "stored as " << stored(c.table, id, c.field);
+                EXPECT_EQ(shown->text, c.refusal);
+                op->answer(ButtonOk);
+                EXPECT_FALSE(op->message());  // told once for one OK
+                EXPECT_EQ(op->window(c.form), &form);
+                EXPECT_EQ(upper(op->focused(form)), upper(entry));
+                EXPECT_EQ(op->text(form, entry), c.typed);  // the operator's text stays to be mended
+                op->advance_ms(30);
+                EXPECT_EQ(op->text(form, entry), c.typed);
+                if (ok == 1) op->click(form, "?OK");
+            }
+            op->click(form, "?CANCEL");  // nothing to lose: the field kept its value
             EXPECT_FALSE(op->message()) << message_text();
         }
         EXPECT_EQ(op->window(c.form), nullptr);
