@@ -112,7 +112,6 @@ Flow LiveForm::take_event(Event& e) {
     // tick changed (the timer handlers run first: the clock's end flag) or a focus change (a
     // look-up as an entry is entered) is the form's own, and the next re-read replaces it.
     ticking_ = e.kind == EventKind::Timer;
-    if (e.kind == EventKind::Accepted) ++accepts_;
     const Flow flow = WindowController::take_event(e);
     ticking_ = false;
     if (!changes_.started()) return flow;
@@ -157,29 +156,22 @@ Flow LiveForm::on_accepted(int c) {
         if (std::optional<UnfitText> unfit = window().unfit(c)) return refuse(c, *unfit);
         window().update(c);
     }
-    if (c == refused_.first) refused_ = {};
+    refused_.erase(c);
     last_selected_ = 0;
     return WindowController::on_accepted(c);
 }
 
-// The field keeps its value and the entry gets the focus back, which stops OK's pass. Every OK
-// tells why, but not twice for one click: OK clicked from the entry accepts it on leaving it,
-// just before the pass. Leaving the entry again with the text it was refused for (on the way to
-// Cancel) tells nothing and lets the focus go.
+// The field keeps its value and the entry keeps the text, to be mended. Left with it (on the way
+// to Cancel, too), the entry tells nothing; every OK tells why and gives the entry the focus
+// back, which stops OK's pass.
 Flow LiveForm::refuse(int c, const UnfitText& unfit) {
-    const std::string text = window().text(c);
-    const bool again = refused_ == std::make_pair(c, text);
-    const bool tell = window().accept_all() ? !(again && refused_at_ + 1 == accepts_) : !again;
-    if (!tell && !window().accept_all()) return Flow::Continue;
-    if (tell) {
-        ErrorReporter& reporter = app_error_reporter();
-        const std::string name = window().name_of(c);
-        reporter.set_message_field(name.empty() ? "this entry" : name);  // the entry with the focus
-        if (unfit.form.empty()) reporter.raise_with_text(kRangeErrorMessage, unfit.range);
-        else reporter.raise_with_text(kNoDateMessage, unfit.form);
-        refused_at_ = accepts_;
-    }
-    refused_ = {c, text};
+    refused_[c] = window().text(c);
+    if (!window().accept_all()) return Flow::Continue;
+    ErrorReporter& reporter = app_error_reporter();
+    const std::string name = window().name_of(c);
+    reporter.set_message_field(name.empty() ? "this entry" : name);  // the entry with the focus
+    if (unfit.form.empty()) reporter.raise_with_text(kRangeErrorMessage, unfit.range);
+    else reporter.raise_with_text(kNoDateMessage, unfit.form);
     window().select(c);
     return Flow::Continue;
 }
@@ -199,7 +191,7 @@ Flow LiveForm::on_alert_key(int c) {
         const store::RecordBuffer* copy = history_copy(procedure());
         std::optional<data::FieldRef> field = field_of_use(window().control(c).use);
         if (copy && field && field->table() == decl_.table && !field->is_memo()) {
-            if (c == refused_.first) refused_ = {};
+            refused_.erase(c);
             table_->record().set_text(field->field(), copy->get_text(field->field()));
             window().display(c);
         }
@@ -257,11 +249,12 @@ void LiveForm::reset(bool force) {
     related_.fetch(decl_.related);
     WindowController::reset(force);
     // A refused text stays the operator's, to be mended, whatever the record shows meanwhile.
-    if (const auto& [c, text] = refused_; c && (window().text(c) != text || !window().changed_by_operator(c)))
-        window().modify(c, [&text](ControlState& state) {
-            state.text = text;
-            state.changed_by_operator = true;
-        });
+    for (const auto& [c, text] : refused_)
+        if (window().text(c) != text || !window().changed_by_operator(c))
+            window().modify(c, [&text](ControlState& state) {
+                state.text = text;
+                state.changed_by_operator = true;
+            });
 }
 
 bool LiveForm::changed_since_open() const { return open_copy_ && !(table_->record() == *open_copy_); }

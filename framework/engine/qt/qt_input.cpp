@@ -238,6 +238,10 @@ void QtEngine::Impl::apply_focus(Mirror& m) {
     if (m.sub && m.sub->mdiArea()) m.sub->mdiArea()->setActiveSubWindow(m.sub);
     else if (m.top && m.top->isWindow()) m.top->activateWindow();
     it->second.widget->setFocus(Qt::OtherFocusReason);
+    // Back in an entry that shows the operator's text (refused, or a name not found), the caret
+    // stands at its end, where the typing goes on.
+    if (auto* edit = qobject_cast<QLineEdit*>(it->second.widget.data()); edit && m.window->changed_by_operator(m.told_focus))
+        edit->end(false);
 }
 
 }  // namespace zrv

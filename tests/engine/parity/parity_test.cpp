@@ -788,6 +788,110 @@ TEST_P(TeamQueueParity, TheRowsFollowTheThumbWhileItIsDragged) {
     EXPECT_EQ(op->selected_row(*list_, "?BROWSE:1"), 1);
 }
 
+// A paste takes as many characters as the field holds and the status bar says the rest was cut;
+// a key typed into the full entry says it holds no more. What shows is what OK stores.
+TEST_P(ManualResultsParity, APasteLongerThanItsFieldTakesWhatFitsAndSaysTheRestWasCut) {
+    const std::int64_t id = ids_.back();
+    Window& w = open(kList, 1, "?CHANGE:4", kForm);
+    const std::string fits = "Aleksandra Wiśniewska-Kowalczyk Zielińs";  // 39 characters
+    op->click(w, kName);
+    op->select_all();
+    op->paste(fits + "ka-Nowak");
+    EXPECT_EQ(op->text(w, kName), fits + "k");
+    EXPECT_EQ(op->status(w, 1), "First place holds 40 characters: the rest was cut.");
+    op->type("x");
+    EXPECT_EQ(op->text(w, kName), fits + "k");
+    op->click(w, "?RM:PRIMERLUGARDOJO");  // the focus moves on: the status shows the entry's message
+    EXPECT_EQ(op->status(w, 1), "Primer Lugar Dojo");
+    op->click(w, kName);
+    op->type("y");
+    EXPECT_EQ(op->status(w, 1), "First place holds 40 characters.");
+    op->click(w, "?OK");
+    EXPECT_EQ(op->window(kForm), nullptr);
+    EXPECT_EQ(stored(TableId::ResultadosManual, id, "RM:PrimerLugarNombre"), fits + "k");
+}
+
+// Alt and a letter: a prompt's access key moves the focus to the entry after it; a letter that no
+// control of the window uses types nothing.
+TEST_P(ManualResultsParity, APromptsAccessKeyMovesTheFocusAndAnUnusedOneTypesNothing) {
+    Window& w = open(kList, 1, "?CHANGE:4", kForm);
+    op->fill(w, "?RM:PRIMERLUGARPUNTOSTOTAL", "12");
+    op->press_access_key('q');
+    EXPECT_EQ(op->text(w, "?RM:PRIMERLUGARPUNTOSTOTAL"), "12");
+    op->press_access_key('f');  // "&First place:"
+    EXPECT_EQ(upper(op->focused(w)), upper(kName));
+    op->press_access_key('t');  // "&Third place:" twice: the first one's
+    EXPECT_EQ(upper(op->focused(w)), "?RM:STERCEROLUGARNOMBRE");
+    op->click(w, "?OK");
+    EXPECT_EQ(op->window(kForm), nullptr);
+    EXPECT_EQ(stored(TableId::ResultadosManual, ids_.back(), "RM:PRIMERLUGARPUNTOSTOTAL"), "12");
+}
+
+// Delete: message 14, and the display ends without showing its window.
+TEST_P(ManualResultsParity, DeleteIsRefusedBeforeTheDisplayShows) {
+    op->start(kList);
+    Window& list = expect(kList);
+    op->click_row(list, "?BROWSE:1", 1);
+    op->click(list, "?DELETE:4");
+    auto shown = op->message();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, "This form cannot be used to delete a record");
+    EXPECT_EQ(op->window(kForm), nullptr);
+    op->answer(ButtonOk);
+    EXPECT_EQ(op->window(kForm), nullptr);
+    EXPECT_EQ(stored(TableId::ResultadosManual, ids_.back(), "RM:PrimerLugarNombre"), "Bruno Silva");
+}
+
+// After a message the caret is where it was: what is typed next goes after the text. Cancel with
+// a refused date asks as Cancel asks and does not tell the refusal again.
+TEST_P(Parity, AfterAMessageTypingGoesOnAtTheEndAndCancelDoesNotRepeatARefusal) {
+    const std::int64_t id = add(TableId::KataEvent, {{"KE:NombreDeEvento", "Kata"}, {"KE:FechaDeEvento", "80000"}});
+    op->start("BrowseKataEventResultados");
+    op->double_click_row(expect("BrowseKataEventResultados"), "?BROWSE:1", 1);  // change
+    Window& console = expect("Consola");
+    op->fill(console, "?KE:NOMBREDEEVENTO", "Kata 5 judges");
+    op->press(Key::Escape);
+    ASSERT_EQ(message_text(), "Are you sure you want to cancel?");
+    op->answer(ButtonNo);
+    op->type("Z");
+    EXPECT_EQ(op->text(console, "?KE:NOMBREDEEVENTO"), "Kata 5 judgesZ");
+    op->fill(console, "?KE:FECHADEEVENTO", "31/02/2026");
+    op->click(console, "?OK");
+    ASSERT_EQ(message_text(), "The value of Date is no date: type it as DD/MM/YYYY.");
+    op->answer(ButtonOk);
+    EXPECT_EQ(upper(op->focused(console)), "?KE:FECHADEEVENTO");
+    op->type("Q");
+    EXPECT_EQ(op->text(console, "?KE:FECHADEEVENTO"), "31/02/2026Q");
+    op->click(console, "?CANCEL");
+    ASSERT_EQ(message_text(), "Are you sure you want to cancel?");
+    op->answer(ButtonYes);
+    EXPECT_FALSE(op->message());
+    EXPECT_EQ(op->window("Consola"), nullptr);
+    EXPECT_EQ(stored(TableId::KataEvent, id, "KE:NombreDeEvento"), "Kata");
+    EXPECT_EQ(stored(TableId::KataEvent, id, "KE:FechaDeEvento"), "80000");
+}
+
+// A scoring screen's hidden OK takes no access key: "&Nombre:" and "&ORO" move the focus to
+// their entries, and Alt with a letter no control uses types nothing.
+TEST_P(Parity, AKataScoringScreensHiddenOkTakesNoAccessKey) {
+    add(TableId::KataEvent, {{"KE:NombreCompetidor1", "Aiko"}});
+    op->start("BrowseKataEvents");
+    Window& list = expect("BrowseKataEvents");
+    op->click_row(list, "?BROWSE:1", 1);
+    op->click(list, "?CHANGE:4");
+    Window& w = expect("PantallaKataEvent");
+    op->press_access_key('n');
+    EXPECT_EQ(upper(op->focused(w)), "?KE:NOMBRECOMPETIDOR1");
+    op->select_all();
+    op->type("Ana");
+    op->press_access_key('o');  // "&ORO", not the hidden "&OK"
+    EXPECT_EQ(op->window("PantallaKataEvent"), &w);
+    EXPECT_EQ(upper(op->focused(w)), "?KE:PRIMERLUGARNOMBRE");
+    EXPECT_EQ(op->text(w, "?KE:NOMBRECOMPETIDOR1"), "Ana");
+    op->press_access_key('q');
+    EXPECT_EQ(op->text(w, "?KE:PRIMERLUGARNOMBRE"), "");
+}
+
 // --- the kata console: its focus on opening and Ctrl+H -------------------------------------------
 
 TEST_P(Parity, TheKataConsoleOpensOnItsFirstButtonAndCtrlHRestoresAnEntry) {
