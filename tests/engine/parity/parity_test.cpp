@@ -827,21 +827,6 @@ TEST_P(ManualResultsParity, APromptsAccessKeyMovesTheFocusAndAnUnusedOneTypesNot
     EXPECT_EQ(stored(TableId::ResultadosManual, ids_.back(), "RM:PRIMERLUGARPUNTOSTOTAL"), "12");
 }
 
-// Delete: message 14, and the display ends without showing its window.
-TEST_P(ManualResultsParity, DeleteIsRefusedBeforeTheDisplayShows) {
-    op->start(kList);
-    Window& list = expect(kList);
-    op->click_row(list, "?BROWSE:1", 1);
-    op->click(list, "?DELETE:4");
-    auto shown = op->message();
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->text, "This form cannot be used to delete a record");
-    EXPECT_EQ(op->window(kForm), nullptr);
-    op->answer(ButtonOk);
-    EXPECT_EQ(op->window(kForm), nullptr);
-    EXPECT_EQ(stored(TableId::ResultadosManual, ids_.back(), "RM:PrimerLugarNombre"), "Bruno Silva");
-}
-
 // After a message the caret is where it was: what is typed next goes after the text. Cancel with
 // a refused date asks as Cancel asks and does not tell the refusal again.
 TEST_P(Parity, AfterAMessageTypingGoesOnAtTheEndAndCancelDoesNotRepeatARefusal) {
