@@ -164,11 +164,10 @@ public:
         if (c.max_chars > 0) {
             // As much as fits goes in at the end, as Qt's entry takes it; the rest is cut.
             const std::size_t room = c.max_chars - std::min<std::size_t>(c.max_chars, utf8_characters(before));
-            std::size_t at = 0;
-            for (std::size_t taken = 0; taken < room && at < pasted.size(); ++taken) next_code_point(pasted, at);
-            if (at < pasted.size()) {
-                w->notice_limit(f.control, at > 0);
-                pasted.resize(at);
+            const std::size_t fits = utf8_prefix(pasted, room).size();
+            if (fits < pasted.size()) {
+                w->notice_limit(f.control, fits > 0);
+                pasted.resize(fits);
             }
         }
         if (!pasted.empty()) change(*w, f, s, before + pasted);
