@@ -565,9 +565,8 @@ QValidator::State CharacterLimit::validate(QString& input, int& position) const 
         last_ = input;
         return Acceptable;
     }
-    auto* edit = qobject_cast<QLineEdit*>(parent());
-    if (!edit || !edit->hasFocus()) return Invalid;
-    // What went in just before the caret loses its end, as much as does not fit.
+    // What went in just before the caret (typed, pasted by key or by the entry's menu) loses its
+    // end, as much as does not fit. The program's texts come from the field: they always fit.
     qsizetype start = std::clamp<qsizetype>(position, 0, input.size());
     const qsizetype end = start;
     for (; excess > 0 && start > 0; --excess) {

@@ -126,8 +126,7 @@ QStyle* button_style();
 
 // An entry's limit in characters, counted as a text field counts them (code points), so the
 // entry shows no more than its field stores. What the operator types or pastes past it is cut
-// off, and on_limit hears of it: cut when part of it went in, not when the entry was full. A text
-// the program sets is not checked.
+// off, and on_limit hears of it: cut when part of it went in, not when the entry was full.
 class CharacterLimit : public QValidator {
 public:
     CharacterLimit(int most, QLineEdit* edit, std::function<void(bool cut)> on_limit);
