@@ -203,16 +203,20 @@ TEST_F(ManualResults, TheDisplayFollowsItsRecordAndAsksBeforeLosingAChange) {
     EXPECT_EQ(stored(3, "RM:PrimerLugarNombre"), "Carla M. Mendez");
 }
 
-// Points another program stored that this program cannot read (out of the field's range, no
-// number) show blank, as the error log says, while a readable zero shows 0; a value stored
-// again from outside shows at the next tick.
+// Numbers another program stored that this program cannot read (out of the field's range, no
+// number) show blank in the list and on the display, as the error log says, while a readable
+// zero shows 0; a value stored again from outside shows at the next tick.
 TEST_F(ManualResults, PointsThatCannotBeReadShowBlank) {
     ASSERT_EQ(testing::run_sqlite3("ResultadosManual.sqlite",
                                    "UPDATE ResultadosManual SET PRIMERLUGARPUNTOSTOTAL = 99999999, PRIMERLUGARPUNTOST = 'many', "
-                                   "PRIMERLUGARPUNTOSA = 0 WHERE IDResultadosM = 3;"),
+                                   "PRIMERLUGARPUNTOSA = 0, NumeroDeCompeticion = 'ten' WHERE IDResultadosM = 3;"),
               0);
     driver.start("BrowseResultadosManualesKata");
     Window& list = driver.expect_window("BrowseResultadosManualesKata");
+    const auto rows = driver.control(list, "?BROWSE:1").rows;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].cells.at(3).text, "");  // "Competitor ID" of record 3
+    EXPECT_EQ(rows[1].cells.at(3).text, "20");
     driver.double_click(list, "?BROWSE:1", 1);  // record 3
     Window& form = driver.expect_window("PantallaResultadosManualKata");
     driver.advance_ms(10);
