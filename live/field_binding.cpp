@@ -9,6 +9,7 @@
 namespace zrv::live {
 
 std::string show_field(const store::RecordBuffer& record, int field, const Picture& picture) {
+    if (record.unreadable(field)) return {};
     const store::FieldLayout& f = record.layout().fields.at(static_cast<std::size_t>(field));
     switch (f.kind) {
         case store::FieldKind::Text:
@@ -47,10 +48,12 @@ bool read_field(store::RecordBuffer& record, int field, const Picture& picture, 
 
 const std::string& FieldBinding::shown() const {
     const store::RecordBuffer& record = field_.file().record();
-    if (shown_image_.empty() || !record.image_is(field_.field(), shown_image_)) {
+    const bool unreadable = record.unreadable(field_.field());
+    if (shown_image_.empty() || unreadable != shown_unreadable_ || !record.image_is(field_.field(), shown_image_)) {
         shown_ = show_field(record, field_.field(), picture_);
         shown_image_.clear();
         record.append_image(field_.field(), shown_image_);
+        shown_unreadable_ = unreadable;
     }
     return shown_;
 }
@@ -117,6 +120,7 @@ std::optional<UnfitText> FieldBinding::unfit(std::string_view text) const {
     std::string range;
     if (f.kind == store::FieldKind::Date && picture_.kind() == Picture::Kind::Date) {
         range = picture_.format_date(store::date_serial(1801, 1, 1)) + " .. " + picture_.format_date(store::date_serial(9999, 12, 31));
+        if (!picture_.read_date(text)) return UnfitText{f.name, range, "DD/MM/YYYY"};
     } else {
         range = number_range(f, picture_);
         if (range.empty()) return std::nullopt;

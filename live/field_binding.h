@@ -41,6 +41,7 @@ private:
     // The text last shown and the field's bytes it was made from: the same bytes show the same.
     mutable std::string shown_image_;  // the field as shown_ shows it (RecordBuffer::append_image)
     mutable std::string shown_;
+    mutable bool shown_unreadable_ = false;  // the field was unreadable: shown_ is blank
     const std::string& shown() const;
 };
 

@@ -39,6 +39,12 @@ bool LiveForm::initialize() {
     if (!table_ || !relations_) throw std::logic_error("no data dictionary on this thread");
     key_ = table_->layout().key_index(decl_.primary_key);
     if (key_ < 0) throw std::invalid_argument("no key " + decl_.primary_key);
+    if (decl_.request_handling && ThreadRequest() == kRequestDelete) {
+        // Refused before anything opens: the form ends cancelled without showing its window.
+        ThreadRequest() = 0;
+        app_error_reporter().raise(14);
+        return false;
+    }
     // What the files say shows once the window shows what it can: one message per file.
     ErrorReporter::Gathered gathered;
     relations_->open();
@@ -62,11 +68,6 @@ bool LiveForm::initialize() {
 void LiveForm::run_event_loop() {
     if (decl_.request_handling) {
         const int r = request();
-        if (r == kRequestDelete) {
-            app_error_reporter().raise(14);
-            set_response(kResponseCancelled);
-            return;
-        }
         const char* text = r == kRequestView     ? kViewRecordText
                            : r == kRequestInsert ? kAddRecordText
                            : r == kRequestChange ? kChangeRecordText
@@ -111,7 +112,6 @@ Flow LiveForm::take_event(Event& e) {
     // tick changed (the timer handlers run first: the clock's end flag) or a focus change (a
     // look-up as an entry is entered) is the form's own, and the next re-read replaces it.
     ticking_ = e.kind == EventKind::Timer;
-    if (ticking_) refused_ = {};
     const Flow flow = WindowController::take_event(e);
     ticking_ = false;
     if (!changes_.started()) return flow;
@@ -156,20 +156,22 @@ Flow LiveForm::on_accepted(int c) {
         if (std::optional<UnfitText> unfit = window().unfit(c)) return refuse(c, *unfit);
         window().update(c);
     }
+    refused_.erase(c);
     last_selected_ = 0;
     return WindowController::on_accepted(c);
 }
 
-// The field keeps its value and the entry gets the focus back, which stops OK's pass. The
-// operator hears of a text once: OK clicked from the entry accepts it and then passes over it.
+// The field keeps its value and the entry keeps the text, to be mended. Left with it (on the way
+// to Cancel, too), the entry tells nothing; every OK tells why and gives the entry the focus
+// back, which stops OK's pass.
 Flow LiveForm::refuse(int c, const UnfitText& unfit) {
-    const std::string text = window().text(c);
-    if (!(window().accept_all() && refused_ == std::make_pair(c, text))) {
-        ErrorReporter& reporter = app_error_reporter();
-        reporter.set_message_field(unfit.variable);
-        reporter.raise_with_text(kRangeErrorMessage, unfit.range);
-    }
-    refused_ = {c, text};
+    refused_[c] = window().text(c);
+    if (!window().accept_all()) return Flow::Continue;
+    ErrorReporter& reporter = app_error_reporter();
+    const std::string name = window().name_of(c);
+    reporter.set_message_field(name.empty() ? "this entry" : name);  // the entry with the focus
+    if (unfit.form.empty()) reporter.raise_with_text(kRangeErrorMessage, unfit.range);
+    else reporter.raise_with_text(kNoDateMessage, unfit.form);
     window().select(c);
     return Flow::Continue;
 }
@@ -189,6 +191,7 @@ Flow LiveForm::on_alert_key(int c) {
         const store::RecordBuffer* copy = history_copy(procedure());
         std::optional<data::FieldRef> field = field_of_use(window().control(c).use);
         if (copy && field && field->table() == decl_.table && !field->is_memo()) {
+            refused_.erase(c);
             table_->record().set_text(field->field(), copy->get_text(field->field()));
             window().display(c);
         }
@@ -245,6 +248,13 @@ void LiveForm::reset(bool force) {
     if (window().accept_all()) return;
     related_.fetch(decl_.related);
     WindowController::reset(force);
+    // A refused text stays the operator's, to be mended, whatever the record shows meanwhile.
+    for (const auto& [c, text] : refused_)
+        if (window().text(c) != text || !window().changed_by_operator(c))
+            window().modify(c, [&text](ControlState& state) {
+                state.text = text;
+                state.changed_by_operator = true;
+            });
 }
 
 bool LiveForm::changed_since_open() const { return open_copy_ && !(table_->record() == *open_copy_); }

@@ -9,6 +9,7 @@
 //                      (OperatorChanges) and a close from outside writes only those, quietly
 //   RelatedRecordLookup  the related records fetched on every reset (inert while "AcceptAll")
 //   history copies     each completion keeps the record; Ctrl+H in an entry restores its field
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,9 +118,10 @@ private:
     bool keeps_changes() const;
     // What the operator changed in the buffer is taken as the operator's (OperatorChanges::take).
     void take_changes();
-    // An entry's text that does not fit its field: message 20 ("Range Error") names the field.
+    // An entry's text that does not fit its field: message 20 ("Range Error"), or 21 for a text
+    // that is no date, names the field as the form shows it.
     Flow refuse(int c, const UnfitText& unfit);
-    std::pair<int, std::string> refused_;  // the entry and text last refused, until the next tick
+    std::map<int, std::string> refused_;  // the entries that keep a refused text, and the texts
     // The field of the form's own record that control c shows (-1: none, or a memo).
     int own_field(int c) const;
     Flow complete_closed_from_outside();

@@ -50,10 +50,12 @@ struct ListRow {
 };
 
 // Why a text cannot go into a variable as it is: the variable's name and the range its values
-// lie in ("-9999999 .. 9999999").
+// lie in ("-9999999 .. 9999999"); for a text that is not of the form the values are typed in at
+// all (no date), that form ("DD/MM/YYYY").
 struct UnfitText {
     std::string variable;
     std::string range;
+    std::string form;
 };
 
 // A bound variable: what a control shows and what the operator's input goes back into.

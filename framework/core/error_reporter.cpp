@@ -28,6 +28,7 @@ std::vector<MessageDefinition> default_messages() {
         {15, "Duplicate Key Error", "Adding this record to %File creates a duplicate entry for the key: %Key", I::Exclamation},
         {19, "Value Error", "The value of %Field must be in the list : %Message.", I::Exclamation},
         {20, "Range Error", "The value of %Field must be in range %Message.", I::Exclamation},
+        {kNoDateMessage, "Date Error", "The value of %Field is no date: type it as %Message.", I::Exclamation},
         {26, "Invalid File", "The file %File cannot be used by this program: %Message. It has not been changed.", I::Hand},
         {27, "Transaction cancelled", "No transaction on %File could be started. The record was not written.", I::Exclamation},
         {30, "Procedure not defined", "The Procedure %Message has not been defined.", I::Exclamation},

@@ -70,6 +70,8 @@ inline constexpr const char* kErrorLogFile = "Zorvane.log";
 inline constexpr int kNotClosedMessage = 40;
 // Message 20 ("Range Error"): a value outside the range its field (%Field) holds (%Message).
 inline constexpr int kRangeErrorMessage = 20;
+// Message 21 ("Date Error"): a text typed for a date (%Field) that is no date of the form %Message.
+inline constexpr int kNoDateMessage = 21;
 
 class ErrorReporter {
 public:

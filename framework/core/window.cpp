@@ -7,6 +7,7 @@
 
 #include "framework/core/engine.h"
 #include "framework/core/thread_context.h"
+#include "framework/services/utf8.h"
 
 namespace zrv {
 
@@ -15,6 +16,34 @@ std::atomic<int> Window::next_id_{1};
 std::string upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+char32_t access_key(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '&') continue;
+        if (at + 1 >= text.size()) return 0;
+        if (text[at + 1] == '&') {
+            ++at;
+            continue;
+        }
+        std::size_t next = at + 1;
+        const std::optional<char32_t> c = next_utf8(text, next);
+        if (!c) return 0;
+        return *c < 0x80 ? static_cast<char32_t>(std::tolower(static_cast<int>(*c))) : *c;
+    }
+    return 0;
+}
+
+std::string without_access_key(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&') out += '&', ++i;
+            continue;
+        }
+        out += text[i];
+    }
     return out;
 }
 
@@ -488,6 +517,7 @@ int Window::focus() const {
 void Window::select(int number) {
     {
         std::lock_guard lock(mutex_);
+        if (focus_ != number) notice_.clear();
         focus_ = number;
         select_requested_ = true;
         ++focus_moves_;
@@ -500,14 +530,81 @@ void Window::operator_focus(int number, std::uint64_t moves) {
         std::lock_guard lock(mutex_);
         if (focus_ == number || focus_moves_ != moves) return;
         focus_ = number;
+        notice_.clear();
     }
     touch();
 }
 
 std::string Window::focus_message() const {
     std::lock_guard lock(mutex_);
+    if (!notice_.empty()) return notice_;
     const ControlState* c = find(focus_);
     return c ? c->message : std::string();
+}
+
+void Window::notice_limit(int number, bool cut) {
+    std::string name = name_of(number);
+    int most = 0;
+    read(number, [&](const ControlState& c) { most = c.max_chars; });
+    if (name.empty()) name = "This entry";
+    std::string text = name + " holds " + std::to_string(most) + " characters" + (cut ? ": the rest was cut." : ".");
+    {
+        std::lock_guard lock(mutex_);
+        if (notice_ == text) return;
+        notice_ = std::move(text);
+    }
+    touch();
+}
+
+std::string Window::name_of(int number) const {
+    std::lock_guard lock(mutex_);
+    auto it = controls_.find(number);
+    if (it == controls_.end()) return {};
+    if (it != controls_.begin())
+        if (const ControlState& before = std::prev(it)->second; before.kind == ControlKind::Prompt) {
+            std::string name = without_access_key(before.text);
+            while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+            if (!name.empty()) return name;
+        }
+    return !it->second.message.empty() ? it->second.message : it->second.tip;
+}
+
+// Whether a control shows: neither it nor what holds it hidden, and every tab it lies on its
+// sheet's current tab (lock held).
+bool Window::shows(const ControlState& c) const {
+    const ControlState* at = &c;
+    for (int depth = 0; at && depth < 64; ++depth) {
+        if (at->hidden) return false;
+        if (at->parent == 0 || at->parent == at->number) return true;
+        const ControlState* parent = find(at->parent);
+        if (parent && at->kind == ControlKind::Tab && parent->kind == ControlKind::Sheet) {
+            int tab = 0;
+            for (const auto& [n, t] : controls_)
+                if (t.kind == ControlKind::Tab && t.parent == parent->number) {
+                    ++tab;
+                    if (n == at->number) break;
+                }
+            if (tab != parent->selected) return false;
+        }
+        at = parent;
+    }
+    return true;
+}
+
+int Window::access_key_target(char32_t letter) const {
+    if (letter < 0x80) letter = static_cast<char32_t>(std::tolower(static_cast<int>(letter)));
+    std::lock_guard lock(mutex_);
+    for (auto it = controls_.begin(); it != controls_.end(); ++it) {
+        const ControlState& prompt = it->second;
+        if (prompt.kind != ControlKind::Prompt || access_key(prompt.text) != letter || !shows(prompt)) continue;
+        for (auto next = std::next(it); next != controls_.end(); ++next) {
+            const ControlState& c = next->second;
+            const bool takes_focus = c.kind == ControlKind::Entry || c.kind == ControlKind::Check || c.kind == ControlKind::DropList ||
+                                     c.kind == ControlKind::List || c.kind == ControlKind::Button;
+            if (takes_focus && !c.disabled && shows(c)) return c.number;
+        }
+    }
+    return 0;
 }
 
 std::string Window::shown_status(int zone) const {

@@ -178,8 +178,19 @@ public:
     // focus_moves() as the operator's engine last saw it: when the model has moved the focus
     // since, the entering is void.
     void operator_focus(int number, std::uint64_t moves);
-    // The status message of the control that has the focus ("" when none).
+    // The status message of the control that has the focus ("" when none); a notice about the
+    // entry being typed into (notice_limit) comes before it until the focus moves.
     std::string focus_message() const;
+    // An entry that took no more characters than its field holds: the operator is told in the
+    // status bar that the rest of a paste was cut (cut), or that the entry is full.
+    void notice_limit(int number, bool cut);
+
+    // A control as the operator knows it: the prompt just before it (without its access key and
+    // colon), else its status message, else its tip; "" when it has none of them.
+    std::string name_of(int number) const;
+    // The control a prompt's access key moves the focus to (Alt and the letter): the first one
+    // after a shown prompt with that access key that takes the focus and shows; 0 when none.
+    int access_key_target(char32_t letter) const;
     // What a status zone shows (1-based): the first zone shows the focused control's status
     // message while it has one, else the zone's own text.
     std::string shown_status(int zone) const;
@@ -226,6 +237,7 @@ private:
     void notify_engine();
     ControlState* find(int number);
     const ControlState* find(int number) const;
+    bool shows(const ControlState& c) const;
 
     static std::atomic<int> next_id_;
     const int id_;
@@ -265,6 +277,7 @@ private:
     std::atomic<int> timer_cs_{0};
     std::vector<TimerHandler*> timer_handlers_;
     int focus_ = 0;
+    std::string notice_;  // shown before the focused control's message until the focus moves
     bool select_requested_ = false;
     std::atomic<std::uint64_t> focus_moves_{0};
     int keycode_ = 0;
@@ -273,5 +286,9 @@ private:
 };
 
 std::string upper(std::string_view text);
+// The access key a control's text marks ("&Nombre:" 'n', lower case); 0 when none.
+char32_t access_key(std::string_view text);
+// A text without its access key marks ("&&" is one "&").
+std::string without_access_key(std::string_view text);
 
 }  // namespace zrv

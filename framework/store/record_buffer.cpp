@@ -23,10 +23,12 @@ RecordBuffer::RecordBuffer(const TableLayout& layout) : layout_(&layout), bytes_
 void RecordBuffer::clear() {
     std::copy(layout_->blank.begin(), layout_->blank.end(), bytes_.begin());
     wide_.clear();
+    unreadable_.clear();
     for (std::string& m : memos_) m.clear();
 }
 
 void RecordBuffer::clear_field(int field) {
+    readable(field, true);
     const FieldLayout& fl = f(field);
     const auto blank = std::span(layout_->blank).subspan(static_cast<std::size_t>(fl.at), static_cast<std::size_t>(fl.width));
     std::copy(blank.begin(), blank.end(), span_of(fl).begin());
@@ -96,6 +98,8 @@ bool RecordBuffer::same_field(int field, const RecordBuffer& other) const {
 }
 
 void RecordBuffer::copy_exact(int field, const RecordBuffer& from) {
+    if (from.unreadable(field)) mark_unreadable(field);
+    else readable(field, true);
     const FieldLayout& fl = f(field);
     if (fl.kind == FieldKind::Group) {
         for (std::size_t i = static_cast<std::size_t>(field) + 1; i < layout_->fields.size() && layout_->fields[i].depth > fl.depth;
@@ -161,6 +165,7 @@ bool RecordBuffer::set_text(int field, std::string_view value) {
     const FieldLayout& fl = f(field);
     switch (fl.kind) {
         case FieldKind::Text: {
+            readable(field, true);  // taken, also when cut
             const auto size = static_cast<std::size_t>(fl.size);
             auto s = span_of(fl);
             if (kinds::set_ascii(s, value)) {
@@ -177,11 +182,16 @@ bool RecordBuffer::set_text(int field, std::string_view value) {
         case FieldKind::Group:
             return set_group_text(field, value);
         default:
-            return kinds::set_text(fl, span_of(fl), value);
+            return readable(field, kinds::set_text(fl, span_of(fl), value));
     }
 }
 
 bool RecordBuffer::copy_field(int field, const RecordBuffer& from, int from_field) {
+    if (from.unreadable(from_field)) {
+        clear_field(field);
+        mark_unreadable(field);
+        return true;
+    }
     const FieldLayout& to = f(field);
     const FieldLayout& source = from.f(from_field);
     if (to.kind == FieldKind::Text && source.kind == FieldKind::Text) {
@@ -201,7 +211,7 @@ bool RecordBuffer::copy_field(int field, const RecordBuffer& from, int from_fiel
     if (to.kind == source.kind && to.size == source.size && (to.kind == FieldKind::Long || to.kind == FieldKind::Byte)) {
         auto value = from.span_of(source);
         std::copy(value.begin(), value.end(), span_of(to).begin());
-        return true;
+        return readable(field, true);
     }
     return set_text(field, from.get_text(from_field));
 }
@@ -265,7 +275,7 @@ std::int64_t RecordBuffer::get_integer(int field) const {
 
 bool RecordBuffer::set_integer(int field, std::int64_t value) {
     const FieldLayout& fl = f(field);
-    return holds_text(fl) ? set_text(field, std::to_string(value)) : kinds::set_integer(fl, span_of(fl), value);
+    return holds_text(fl) ? set_text(field, std::to_string(value)) : readable(field, kinds::set_integer(fl, span_of(fl), value));
 }
 
 Decimal RecordBuffer::get_decimal(int field) const {
@@ -275,7 +285,7 @@ Decimal RecordBuffer::get_decimal(int field) const {
 
 bool RecordBuffer::set_decimal(int field, const Decimal& value) {
     const FieldLayout& fl = f(field);
-    return holds_text(fl) ? set_text(field, value.to_string()) : kinds::set_decimal(fl, span_of(fl), value);
+    return holds_text(fl) ? set_text(field, value.to_string()) : readable(field, kinds::set_decimal(fl, span_of(fl), value));
 }
 
 double RecordBuffer::get_real(int field) const {
@@ -287,7 +297,7 @@ double RecordBuffer::get_real(int field) const {
 
 bool RecordBuffer::set_real(int field, double value) {
     const FieldLayout& fl = f(field);
-    return holds_text(fl) ? set_text(field, kinds::real_text(value)) : kinds::set_real(fl, span_of(fl), value);
+    return holds_text(fl) ? set_text(field, kinds::real_text(value)) : readable(field, kinds::set_real(fl, span_of(fl), value));
 }
 
 std::int32_t RecordBuffer::get_date(int field) const {
@@ -297,7 +307,7 @@ std::int32_t RecordBuffer::get_date(int field) const {
 
 bool RecordBuffer::set_date(int field, std::int32_t serial) {
     const FieldLayout& fl = f(field);
-    return holds_text(fl) ? set_integer(field, serial) : kinds::set_date(fl, span_of(fl), serial);
+    return holds_text(fl) ? set_integer(field, serial) : readable(field, kinds::set_date(fl, span_of(fl), serial));
 }
 
 std::int32_t RecordBuffer::get_time(int field) const {
@@ -307,7 +317,7 @@ std::int32_t RecordBuffer::get_time(int field) const {
 
 bool RecordBuffer::set_time(int field, std::int32_t standard) {
     const FieldLayout& fl = f(field);
-    return holds_text(fl) ? set_integer(field, standard) : kinds::set_time(fl, span_of(fl), standard);
+    return holds_text(fl) ? set_integer(field, standard) : readable(field, kinds::set_time(fl, span_of(fl), standard));
 }
 
 std::string RecordBuffer::get_text(std::string_view name) const {
@@ -354,6 +364,19 @@ bool RecordBuffer::set_memo(int memo, std::string_view text) {
 bool RecordBuffer::field_is_valid(int field) const {
     const FieldLayout& fl = f(field);
     return holds_text(fl) || kinds::is_valid(fl, span_of(fl));
+}
+
+bool RecordBuffer::unreadable(int field) const {
+    return !unreadable_.empty() && std::find(unreadable_.begin(), unreadable_.end(), field) != unreadable_.end();
+}
+
+void RecordBuffer::mark_unreadable(int field) {
+    if (!unreadable(field)) unreadable_.push_back(field);
+}
+
+bool RecordBuffer::readable(int field, bool taken) {
+    if (taken && !unreadable_.empty()) std::erase(unreadable_, field);
+    return taken;
 }
 
 bool operator==(const RecordBuffer& a, const RecordBuffer& b) {

@@ -118,6 +118,11 @@ public:
     // 0-9 only, a valid or empty date or time, Text that is not the cause of trouble).
     bool field_is_valid(int field) const;
 
+    // A field whose stored value this program could not read (a number out of range, text in a
+    // number column): its cells hold the cleared value, and it shows blank, until it is set.
+    bool unreadable(int field) const;
+    void mark_unreadable(int field);
+
     // Same layout, same bytes and memos.
     friend bool operator==(const RecordBuffer& a, const RecordBuffer& b);
 
@@ -143,7 +148,11 @@ private:
     void put_chars(int field, const std::u32string& chars);  // cut or blank-padded to the size
     char32_t char_at(int field, std::size_t i) const;
 
+    // The field is set (taken): it is readable from now on. Returns taken.
+    bool readable(int field, bool taken);
+
     const TableLayout* layout_;
+    std::vector<int> unreadable_;      // fields marked unreadable; most records have none
     std::vector<std::uint8_t> bytes_;  // a copy of the layout's blank image when cleared
     std::vector<Wide> wide_;
     std::vector<std::string> memos_;

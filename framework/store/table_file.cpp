@@ -851,7 +851,10 @@ const char* TableFile::decode_column(sqlite3_stmt* row, std::size_t column, Reco
         case FieldKind::Group:
             break;
     }
-    if (problem) record.clear_field(c.field);
+    if (problem) {
+        record.clear_field(c.field);
+        record.mark_unreadable(c.field);  // shows blank, not the cleared value
+    }
     return problem;
 }
 

@@ -141,6 +141,7 @@ TEST_F(ManualResults, DeleteIsRefusedWithMessage14AndNothingIsDeleted) {
     ASSERT_TRUE(m);
     EXPECT_EQ(m->title, "Invalid Request");
     EXPECT_EQ(m->text, "This form cannot be used to delete a record");
+    EXPECT_EQ(driver.window("PantallaResultadosManualEquipo"), nullptr);  // the display never shows
     driver.answer_message(ButtonOk);
     EXPECT_EQ(driver.window("PantallaResultadosManualEquipo"), nullptr);
     EXPECT_EQ(count(), 3);
@@ -200,6 +201,34 @@ TEST_F(ManualResults, TheDisplayFollowsItsRecordAndAsksBeforeLosingAChange) {
     driver.answer_message(ButtonYes);
     EXPECT_EQ(driver.window("PantallaResultadosManualKata"), nullptr);
     EXPECT_EQ(stored(3, "RM:PrimerLugarNombre"), "Carla M. Mendez");
+}
+
+// Numbers another program stored that this program cannot read (out of the field's range, no
+// number) show blank in the list and on the display, as the error log says, while a readable
+// zero shows 0; a value stored again from outside shows at the next tick.
+TEST_F(ManualResults, PointsThatCannotBeReadShowBlank) {
+    ASSERT_EQ(testing::run_sqlite3("ResultadosManual.sqlite",
+                                   "UPDATE ResultadosManual SET PRIMERLUGARPUNTOSTOTAL = 99999999, PRIMERLUGARPUNTOST = 'many', "
+                                   "PRIMERLUGARPUNTOSA = 0, NumeroDeCompeticion = 'ten' WHERE IDResultadosM = 3;"),
+              0);
+    driver.start("BrowseResultadosManualesKata");
+    Window& list = driver.expect_window("BrowseResultadosManualesKata");
+    const auto rows = driver.control(list, "?BROWSE:1").rows;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].cells.at(3).text, "");  // "Competitor ID" of record 3
+    EXPECT_EQ(rows[1].cells.at(3).text, "20");
+    driver.double_click(list, "?BROWSE:1", 1);  // record 3
+    Window& form = driver.expect_window("PantallaResultadosManualKata");
+    driver.advance_ms(10);
+    EXPECT_EQ(driver.control(form, "?RM:PRIMERLUGARPUNTOSTOTAL").text, "");
+    EXPECT_EQ(driver.control(form, "?RM:PRIMERLUGARPUNTOST").text, "");
+    EXPECT_EQ(driver.control(form, "?RM:PRIMERLUGARPUNTOSA").text, "0");
+    ASSERT_EQ(scoring({"set", "ResultadosManual", "3", "PRIMERLUGARPUNTOSTOTAL=0"}), 0);
+    driver.advance_ms(10);
+    EXPECT_EQ(driver.control(form, "?RM:PRIMERLUGARPUNTOSTOTAL").text, "0");
+    EXPECT_EQ(driver.control(form, "?RM:PRIMERLUGARPUNTOST").text, "");
+    driver.press(form, "?CANCEL");
+    EXPECT_FALSE(driver.pending_message());
 }
 
 // A display reads its record on every tick; ticks that find nothing changed set nothing, and a

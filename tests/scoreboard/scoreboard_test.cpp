@@ -66,6 +66,11 @@ protected:
     }
     // Opens a bout's board from its list (the bout's row chosen by its number).
     Window& open(const Board& b, int id, const char* button = "?CHANGE:4") {
+        press_on_row(b, id, button);
+        return driver.expect_window(b.board);
+    }
+    // Starts a bout list and presses one of its buttons on the bout's row.
+    void press_on_row(const Board& b, int id, const char* button) {
         driver.start(b.list);
         Window& list = driver.expect_window(b.list);
         const ControlState rows = driver.control(list, "?BROWSE:1");
@@ -75,7 +80,6 @@ protected:
         EXPECT_GT(row, 0) << "bout " << id << " not listed";
         driver.choose(list, "?BROWSE:1", row);
         driver.press(list, button);
-        return driver.expect_window(b.board);
     }
     static std::size_t column_of_id(const Board& b) { return b.list == kTeam.list ? 0 : 1; }
     void tick(int n = 1) { driver.advance_ms(100 * n); }
@@ -703,10 +707,11 @@ TEST_F(Scoreboards, DeleteOnABoutListDeletesNothing) {
     for (const Board& b : kBoards) {
         SCOPED_TRACE(b.board);
         const int id = add_bout();
-        open(b, id, "?DELETE:4");
+        press_on_row(b, id, "?DELETE:4");
         const auto m = driver.pending_message();
         ASSERT_TRUE(m);
         EXPECT_EQ(m->title, "Invalid Request");
+        EXPECT_EQ(driver.window(b.board), nullptr);  // the board never shows
         driver.answer_message(ButtonOk);
         EXPECT_EQ(driver.window(b.board), nullptr);
         EXPECT_EQ(stored(id, "SB:IDCombate"), std::to_string(id));

@@ -1,9 +1,11 @@
 #include "framework/engine/headless/test_driver.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "framework/core/procedures.h"
 #include "framework/core/thread_context.h"
+#include "framework/services/utf8.h"
 
 namespace zrv {
 namespace {
@@ -99,7 +101,13 @@ void TestDriver::type(Window& w, std::string_view use, std::string_view text) {
     Event e;
     e.kind = EventKind::Accepted;
     e.control = number(w, use);
-    e.apply = [n = e.control, t = std::string(text)](Window& win) { win.operator_type(n, t); };
+    e.apply = [n = e.control, t = std::string(text)](Window& win) {
+        // As Qt's entry takes it: no more characters than its field holds, the rest cut and said so.
+        const std::size_t most = static_cast<std::size_t>(std::max(0, win.control(n).max_chars));
+        if (most == 0 || utf8_characters(t) <= most) return win.operator_type(n, t);
+        win.notice_limit(n, true);
+        win.operator_type(n, utf8_prefix(t, most));
+    };
     post(w, std::move(e));
 }
 

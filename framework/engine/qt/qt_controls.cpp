@@ -373,7 +373,13 @@ void QtEngine::Impl::apply_control(Mirror& m, ControlView& v, const ControlState
                 if (!v.dirty) show_entry_whole(m, v);  // the program's text
             }
             if (changed(&ControlState::max_chars))
-                edit->setValidator(c.max_chars > 0 ? new qt::CharacterLimit(c.max_chars, edit) : nullptr);
+                edit->setValidator(c.max_chars > 0 ? new qt::CharacterLimit(c.max_chars, edit,
+                                                                            [weak = std::weak_ptr<Mirror>(find(*m.window)),
+                                                                             n = c.number](bool cut) {
+                                                                                if (auto mp = weak.lock(); mp && mp->alive)
+                                                                                    mp->window->notice_limit(n, cut);
+                                                                            })
+                                                   : nullptr);
             if (changed(&ControlState::read_only)) edit->setReadOnly(c.read_only);
             if (changed(&ControlState::align)) edit->setAlignment(align);
             break;

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -287,6 +288,8 @@ struct QtEngine::Impl {
     // A key or wheel event on list n that moves past its page or locates; true when it went
     // to the model.
     bool list_key(Mirror& m, int n, QEvent* e);
+    // Alt and a letter that reached a control: a prompt's access key, or nothing typed.
+    bool alt_key(Mirror& m, ControlKind kind, QKeyEvent* k);
     // The operator's focus and keys on control n's widget: entering it, Ctrl+H, Enter.
     void watch_control(Mirror& m, QWidget* w, int n);
     bool control_event(Mirror& m, int n, QEvent* e);

@@ -114,12 +114,17 @@ bool QtEngine::Impl::control_event(Mirror& m, int n, QEvent* e) {
         }
         return false;
     }
-    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-        // Left, an entry shows its text as a text the program sets: whole, drawn smaller where
-        // it is too long for the box, else from its start (not from where the typing ended).
-        show_entry_whole(m, it->second);
+    if (e->type() == QEvent::FocusOut) {
+        // Left for another control, an entry shows its text as a text the program sets: whole,
+        // drawn smaller where it is too long for the box, else from its start (not from where
+        // the typing ended). A message box, a menu or another window takes the focus only for
+        // a while: the caret stays where it was.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) show_entry_whole(m, it->second);
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (alt_key(m, kind, k)) return true;
         if (k->key() == Qt::Key_H && (k->modifiers() & Qt::ControlModifier)) {
             // The field's history copy replaces what was typed.
             if (auto* edit = qobject_cast<QLineEdit*>(it->second.widget.data()); edit && it->second.dirty) {
@@ -146,6 +151,23 @@ bool QtEngine::Impl::control_event(Mirror& m, int n, QEvent* e) {
             }
     }
     return kind == ControlKind::List && list_key(m, n, e);
+}
+
+// Alt and a character that no button or tab of the window took as its access key (Qt's
+// shortcuts come first): a prompt with that access key moves the focus to its control; an entry
+// types nothing.
+bool QtEngine::Impl::alt_key(Mirror& m, ControlKind kind, QKeyEvent* k) {
+    if (!(k->modifiers() & Qt::AltModifier) || (k->modifiers() & Qt::ControlModifier)) return false;
+    const QList<uint> typed = k->text().toLower().toUcs4();
+    char32_t letter = typed.size() == 1 ? static_cast<char32_t>(typed[0]) : 0;
+    if (!letter && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_Z) letter = static_cast<char32_t>(QChar(k->key()).toLower().unicode());
+    if (!letter || !QChar::isPrint(letter)) return false;
+    if (const int target = m.window->access_key_target(letter)) {
+        auto it = m.views.find(target);
+        if (it != m.views.end() && it->second.widget) it->second.widget->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return kind == ControlKind::Entry;
 }
 
 void QtEngine::Impl::commit_entry(Mirror& m, int n) {
@@ -215,6 +237,10 @@ void QtEngine::Impl::apply_focus(Mirror& m) {
     if (m.sub && m.sub->mdiArea()) m.sub->mdiArea()->setActiveSubWindow(m.sub);
     else if (m.top && m.top->isWindow()) m.top->activateWindow();
     it->second.widget->setFocus(Qt::OtherFocusReason);
+    // Back in an entry that shows the operator's text (refused, or a name not found), the caret
+    // stands at its end, where the typing goes on.
+    if (auto* edit = qobject_cast<QLineEdit*>(it->second.widget.data()); edit && m.window->changed_by_operator(m.told_focus))
+        edit->end(false);
 }
 
 }  // namespace zrv

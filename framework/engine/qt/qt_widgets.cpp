@@ -23,6 +23,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 
+#include "framework/core/window.h"
 #include "framework/image/image_loader.h"
 #include "framework/services/paths.h"
 
@@ -110,17 +111,7 @@ QFont control_font(const QFont& base, std::string_view family, double points, bo
     return font;
 }
 
-QString without_access_keys(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&') {
-            if (i + 1 < text.size() && text[i + 1] == '&') out += '&', ++i;
-            continue;
-        }
-        out += text[i];
-    }
-    return qs(out);
-}
+QString without_access_keys(std::string_view text) { return qs(without_access_key(text)); }
 
 // The widest value a number's or a date's picture shows (its width in digits, a date in full);
 // empty for a text, whose column is as wide as it is declared.
@@ -658,11 +649,35 @@ QStyle* shared_style() {
 
 }  // namespace
 
-QValidator::State CharacterLimit::validate(QString& input, int&) const {
-    qsizetype characters = input.size();
+CharacterLimit::CharacterLimit(int most, QLineEdit* edit, std::function<void(bool cut)> on_limit)
+    : QValidator(edit), most_(most), on_limit_(std::move(on_limit)), last_(edit->text()) {}
+
+QValidator::State CharacterLimit::validate(QString& input, int& position) const {
+    qsizetype excess = -most_;
     for (QChar c : input)
-        if (c.isLowSurrogate()) --characters;
-    return characters <= most_ ? Acceptable : Invalid;
+        if (!c.isLowSurrogate()) ++excess;
+    if (excess <= 0) {
+        last_ = input;
+        return Acceptable;
+    }
+    // What went in just before the caret (typed, pasted by key or by the entry's menu) loses its
+    // end, as much as does not fit. The program's texts come from the field: they always fit.
+    qsizetype start = std::clamp<qsizetype>(position, 0, input.size());
+    const qsizetype end = start;
+    for (; excess > 0 && start > 0; --excess) {
+        --start;
+        if (start > 0 && input[start].isLowSurrogate() && input[start - 1].isHighSurrogate()) --start;
+    }
+    if (excess > 0) return Invalid;
+    QString kept = input;
+    kept.remove(start, end - start);
+    const bool cut = kept != last_;
+    if (on_limit_) on_limit_(cut);
+    if (!cut) return Invalid;  // nothing of it fits: the entry stays as it was
+    input = kept;
+    position = static_cast<int>(start);
+    last_ = kept;
+    return Acceptable;
 }
 
 QStyle* entry_style() { return shared_style<EntryStyle>(); }

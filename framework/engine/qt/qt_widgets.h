@@ -141,16 +141,18 @@ QStyle* entry_style();
 // The style of buttons: the focused one shows a dotted frame inside its own.
 QStyle* button_style();
 
-// An entry's limit in characters, counted as a text field counts them (code points): typing or
-// pasting past it is refused, so the entry shows no more than its field stores. A text the
-// program sets is not checked.
+// An entry's limit in characters, counted as a text field counts them (code points), so the
+// entry shows no more than its field stores. What the operator types or pastes past it is cut
+// off, and on_limit hears of it: cut when part of it went in, not when the entry was full.
 class CharacterLimit : public QValidator {
 public:
-    CharacterLimit(int most, QObject* parent) : QValidator(parent), most_(most) {}
+    CharacterLimit(int most, QLineEdit* edit, std::function<void(bool cut)> on_limit);
     State validate(QString& input, int& position) const override;
 
 private:
     int most_;
+    std::function<void(bool)> on_limit_;
+    mutable QString last_;  // the text last let in
 };
 
 // The client area of a window: controls are placed on it in pixels.

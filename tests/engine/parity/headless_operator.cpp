@@ -135,22 +135,13 @@ public:
             const ControlState c = w->control(f.control);
             if (c.kind == ControlKind::Entry && !c.read_only) {
                 Shown& s = shown_[w->id()][f.control];
-                // An entry full to its field's size takes no more, as Qt's refuses it.
+                // An entry full to its field's size takes no more, as Qt's refuses it, and says so.
                 if (c.max_chars > 0 && !f.replace && utf8_characters(s.text) >= static_cast<std::size_t>(c.max_chars)) {
+                    w->notice_limit(f.control, false);
                     settle();
                     continue;
                 }
-                if (!s.dirty) {
-                    // The first change to the model's text: Qt tells what the entry showed.
-                    Event e;
-                    e.kind = EventKind::Typing;
-                    e.control = f.control;
-                    e.text = s.text;
-                    w->post(std::move(e));
-                }
-                s.text = (f.replace ? std::string() : s.text) + utf8_of(ch);
-                f.replace = false;
-                s.dirty = true;
+                change(*w, f, s, (f.replace ? std::string() : s.text) + utf8_of(ch));
                 if (c.immediate)
                     post(*w, EventKind::NewSelection, f.control,
                          [n = f.control, t = s.text](Window& win) { win.operator_type(n, t); });
@@ -159,6 +150,28 @@ public:
             }
             settle();
         }
+    }
+
+    void paste(std::string_view text) override {
+        Window* w = active();
+        if (!w || blocked(*w)) return;
+        Focus& f = focus_[w->id()];
+        const ControlState c = w->control(f.control);
+        if (c.kind != ControlKind::Entry || c.read_only) return;
+        Shown& s = shown_[w->id()][f.control];
+        const std::string before = f.replace ? std::string() : s.text;
+        std::string pasted(text);
+        if (c.max_chars > 0) {
+            // As much as fits goes in at the end, as Qt's entry takes it; the rest is cut.
+            const std::size_t room = c.max_chars - std::min<std::size_t>(c.max_chars, utf8_characters(before));
+            const std::size_t fits = utf8_prefix(pasted, room).size();
+            if (fits < pasted.size()) {
+                w->notice_limit(f.control, fits > 0);
+                pasted.resize(fits);
+            }
+        }
+        if (!pasted.empty()) change(*w, f, s, before + pasted);
+        settle();
     }
 
     void select_all() override {
@@ -197,15 +210,18 @@ public:
         if (!w || blocked(*w)) return;
         for (const ControlState& c : w->controls()) {
             const std::size_t amp = c.text.find('&');
-            if (c.kind != ControlKind::Button || c.disabled || amp == std::string::npos || amp + 1 >= c.text.size() ||
+            if (c.kind != ControlKind::Button || c.disabled || c.hidden || amp == std::string::npos || amp + 1 >= c.text.size() ||
                 std::tolower(static_cast<unsigned char>(c.text[amp + 1])) != std::tolower(static_cast<unsigned char>(letter)))
                 continue;
             // The focus stays; the entry typed into is accepted before the press, as Qt's
             // button does.
             leave(*w);
             post(*w, EventKind::Accepted, c.number);
-            break;
+            settle();
+            return;
         }
+        // A prompt's access key moves the focus to its control; any other letter does nothing.
+        if (const int target = w->access_key_target(static_cast<char32_t>(letter))) enter(*w, target);
         settle();
     }
 
@@ -322,6 +338,20 @@ private:
         w.post(std::move(e));
     }
     // The focused entry left: its accept when it was changed.
+    // The focused entry's text changed by the operator: the first change to the model's text
+    // tells what the entry showed, as Qt does.
+    void change(Window& w, Focus& f, Shown& s, std::string text) {
+        if (!s.dirty) {
+            Event e;
+            e.kind = EventKind::Typing;
+            e.control = f.control;
+            e.text = s.text;
+            w.post(std::move(e));
+        }
+        s.text = std::move(text);
+        s.dirty = true;
+        f.replace = false;
+    }
     void leave(Window& w) {
         const int n = focus_[w.id()].control;
         Shown& s = shown_[w.id()][n];

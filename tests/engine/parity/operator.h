@@ -46,12 +46,15 @@ public:
     virtual void click_tab(Window& w, std::string_view sheet, int tab) = 0;
     // Characters typed one by one to the control that has the focus.
     virtual void type(std::string_view text) = 0;
+    // A text pasted into the focused entry (at the caret, over a selection).
+    virtual void paste(std::string_view text) = 0;
     // Selects the whole text of the focused entry, so that typing replaces it.
     virtual void select_all() = 0;
     // A key to the control that has the focus (to the active window when none has it).
     virtual void press(Key key) = 0;
-    // Alt and a letter: the button of the active window whose text has that access key ("&OK":
-    // 'o') is pressed, the focus staying where it is.
+    // Alt and a letter: the shown button of the active window whose text has that access key
+    // ("&OK": 'o') is pressed, the focus staying where it is; else a prompt with that access key
+    // moves the focus to its control; else nothing happens.
     virtual void press_access_key(char letter) = 0;
     // Clicks into an entry and types over its text; the entry keeps the focus.
     void fill(Window& w, std::string_view use, std::string_view text) {

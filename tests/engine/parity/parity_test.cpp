@@ -498,12 +498,15 @@ TEST_P(Parity, AFieldAnotherProgramChangesWhileTheOperatorTypesIntoItGivesMessag
 // --- values that do not fit their fields -------------------------------------------------------
 
 // A number entry's text that is no number, whose value the field cannot hold or that has more
-// decimals than the entry keeps, and a date entry's text that is no date, are refused with
-// message 20 naming the field; the field keeps its value and the form stays open. A text entry
-// takes no more characters than its field holds (a place field of 20 characters shown with room
-// for 40), so what it shows is what is stored. Each typed into and OK clicked without leaving.
-TEST_P(Parity, AValueThatDoesNotFitItsFieldIsRefusedNamingItOrShownCutBeforeItIsStored) {
+// decimals than the entry keeps, and a date entry's text that is no date, are refused naming the
+// field as the form shows it, on every OK; the field keeps its value, the entry keeps the text and
+// the focus, and Cancel closes without telling it again. A text entry takes no more characters
+// than its field holds (a place field of 20 characters shown with room for 40), so what it shows
+// is what is stored. Each typed into and OK clicked without leaving.
+TEST_P(Parity, AValueThatDoesNotFitItsFieldIsRefusedOnEveryOkOrShownCutBeforeItIsStored) {
     const std::string forty(40, 'n'), twenty(20, 'p');
+    const std::string total = "The value of Total must be in range -9999999 .. 9999999.";
+    const std::string no_date = "The value of Date is no date: type it as DD/MM/YYYY.";
     const struct {
         const char* form;
         const char* list;
@@ -511,14 +514,14 @@ TEST_P(Parity, AValueThatDoesNotFitItsFieldIsRefusedNamingItOrShownCutBeforeItIs
         int tab;  // 0: the form's first
         const char* field;
         std::string typed;
-        std::string refused;  // the range message 20 gives; "" none
+        std::string refusal;  // the message's text; "" none
         std::string stored;
         std::string shown;  // what the entry shows before OK, where it is not what is stored
     } cases[] = {
         {"PantallaResultadosManualKata", "BrowseResultadosManualesKata", TableId::ResultadosManual, 0, "RM:PRIMERLUGARPUNTOSTOTAL",
-         "12x5", "-9999999 .. 9999999", "7"},
+         "12x5", total, "7"},
         {"PantallaResultadosManualKata", "BrowseResultadosManualesKata", TableId::ResultadosManual, 0, "RM:PRIMERLUGARPUNTOSTOTAL",
-         "12345678", "-9999999 .. 9999999", "7"},
+         "12345678", total, "7"},
         {"PantallaResultadosManualKata", "BrowseResultadosManualesKata", TableId::ResultadosManual, 0, "RM:PRIMERLUGARPUNTOSTOTAL",
          "-9999999", "", "-9999999"},
         {"PantallaResultadosManualKata", "BrowseResultadosManualesKata", TableId::ResultadosManual, 0, "RM:PrimerLugarNombre",
@@ -528,14 +531,15 @@ TEST_P(Parity, AValueThatDoesNotFitItsFieldIsRefusedNamingItOrShownCutBeforeItIs
         {"UpdateKumiteIndividual16", "BrowseKumiteIndividual41", TableId::KumiteIndividual, 3, "KE24:PRIMERLUGARORO",
          "Żaneta Łukasiewicz", "", "Żaneta Łukasiewicz"},
         // A date entry's text that is no date, or no day of the calendar.
-        {"Consola", "BrowseKataEventResultados", TableId::KataEvent, 0, "KE:FechaDeEvento", "yesterday", "01/01/1801 .. 31/12/9999",
-         "80000"},
-        {"Consola", "BrowseKataEventResultados", TableId::KataEvent, 0, "KE:FechaDeEvento", "31/02/2026", "01/01/1801 .. 31/12/9999",
-         "80000"},
+        {"Consola", "BrowseKataEventResultados", TableId::KataEvent, 0, "KE:FechaDeEvento", "yesterday", no_date, "80000"},
+        {"Consola", "BrowseKataEventResultados", TableId::KataEvent, 0, "KE:FechaDeEvento", "31/02/2026", no_date, "80000"},
         // More decimals than the entry keeps: its field's two, or none where its picture shows none.
-        {"UpdateEquipo3", "BrowseEquipo3", TableId::KumiteEquipo5, 1, "KE212:PUNTOSC1E1R1A", "1.5", "-99999 .. 99999", "7.00"},
+        // A cell of the bouts' grid has no prompt: the entry with the focus is the one meant.
+        {"UpdateEquipo3", "BrowseEquipo3", TableId::KumiteEquipo5, 1, "KE212:PUNTOSC1E1R1A", "1.5",
+         "The value of this entry must be in range -99999 .. 99999.", "7.00"},
         {"UpdateEquipo3", "BrowseEquipo3", TableId::KumiteEquipo5, 4, "KE212:EQUIPO1R2TRE", "1.230", "", "1.23", "1.230"},
-        {"UpdateEquipo3", "BrowseEquipo3", TableId::KumiteEquipo5, 4, "KE212:EQUIPO1R2TRE", "1.234", "-99999.99 .. 99999.99", "7.00"},
+        {"UpdateEquipo3", "BrowseEquipo3", TableId::KumiteEquipo5, 4, "KE212:EQUIPO1R2TRE", "1.234",
+         "The value of Win Total must be in range -99999.99 .. 99999.99.", "7.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.typed);
@@ -543,7 +547,7 @@ TEST_P(Parity, AValueThatDoesNotFitItsFieldIsRefusedNamingItOrShownCutBeforeItIs
         if (t.highest_value(0) > 0) {
             ASSERT_EQ(run_sqlite3(t.layout().stored_name + ".sqlite", "DELETE FROM " + t.layout().name + ";"), 0);
         }
-        const std::string before = c.refused.empty() ? "" : c.stored;
+        const std::string before = c.refusal.empty() ? "" : c.stored;
         const std::int64_t id = add(c.table, {{c.field, before}});
         op->start(c.list);
         Window& list = expect(c.list);
@@ -554,21 +558,26 @@ TEST_P(Parity, AValueThatDoesNotFitItsFieldIsRefusedNamingItOrShownCutBeforeItIs
         ASSERT_TRUE(op->visible(form, entry));
         op->fill(form, entry, c.typed);
         op->advance_ms(30);
-        if (c.refused.empty()) {
+        if (c.refusal.empty()) {
             EXPECT_EQ(op->text(form, entry), c.shown.empty() ? c.stored : c.shown);  // the entry took what its field holds
         }
         op->click(form, "?OK");
-        if (!c.refused.empty()) {
-            auto shown = op->message();
-            ASSERT_TRUE(shown) << "stored as " << stored(c.table, id, c.field);
-            EXPECT_EQ(shown->title, "Range Error");
-            EXPECT_EQ(shown->text, "The value of " + std::string(c.field) + " must be in range " + c.refused + ".");
-            op->answer(ButtonOk);
-            EXPECT_FALSE(op->message());  // told once
-            EXPECT_EQ(op->window(c.form), &form);
-            EXPECT_EQ(upper(op->focused(form)), upper(entry));
-            EXPECT_EQ(op->text(form, entry), c.typed);  // the operator's text stays to be mended
-            op->press(Key::Escape);                     // nothing to lose: the field kept its value
+        if (!c.refusal.empty()) {
+            for (int ok = 1; ok <= 2; ++ok) {
+                SCOPED_TRACE("OK " + std::to_string(ok));
+                auto shown = op->message();
+                ASSERT_TRUE(shown) << "stored as " << stored(c.table, id, c.field);
+                EXPECT_EQ(shown->text, c.refusal);
+                op->answer(ButtonOk);
+                EXPECT_FALSE(op->message());  // told once for one OK
+                EXPECT_EQ(op->window(c.form), &form);
+                EXPECT_EQ(upper(op->focused(form)), upper(entry));
+                EXPECT_EQ(op->text(form, entry), c.typed);  // the operator's text stays to be mended
+                op->advance_ms(30);
+                EXPECT_EQ(op->text(form, entry), c.typed);
+                if (ok == 1) op->click(form, "?OK");
+            }
+            op->click(form, "?CANCEL");  // nothing to lose: the field kept its value
             EXPECT_FALSE(op->message()) << message_text();
         }
         EXPECT_EQ(op->window(c.form), nullptr);
@@ -777,6 +786,95 @@ TEST_P(TeamQueueParity, TheRowsFollowTheThumbWhileItIsDragged) {
     const int let_go = op->drag_thumb(*list_, "?BROWSE:1", 20, true);
     EXPECT_EQ(id_at(1), let_go + 1);
     EXPECT_EQ(op->selected_row(*list_, "?BROWSE:1"), 1);
+}
+
+// A paste takes as many characters as the field holds and the status bar says the rest was cut;
+// a key typed into the full entry says it holds no more. What shows is what OK stores.
+TEST_P(ManualResultsParity, APasteLongerThanItsFieldTakesWhatFitsAndSaysTheRestWasCut) {
+    const std::int64_t id = ids_.back();
+    Window& w = open(kList, 1, "?CHANGE:4", kForm);
+    const std::string fits = "Aleksandra Wiśniewska-Kowalczyk Zielińs";  // 39 characters
+    op->click(w, kName);
+    op->select_all();
+    op->paste(fits + "ka-Nowak");
+    EXPECT_EQ(op->text(w, kName), fits + "k");
+    EXPECT_EQ(op->status(w, 1), "First place holds 40 characters: the rest was cut.");
+    op->type("x");
+    EXPECT_EQ(op->text(w, kName), fits + "k");
+    op->click(w, "?RM:PRIMERLUGARDOJO");  // the focus moves on: the status shows the entry's message
+    EXPECT_EQ(op->status(w, 1), "Primer Lugar Dojo");
+    op->click(w, kName);
+    op->type("y");
+    EXPECT_EQ(op->status(w, 1), "First place holds 40 characters.");
+    op->click(w, "?OK");
+    EXPECT_EQ(op->window(kForm), nullptr);
+    EXPECT_EQ(stored(TableId::ResultadosManual, id, "RM:PrimerLugarNombre"), fits + "k");
+}
+
+// Alt and a letter: a prompt's access key moves the focus to the entry after it; a letter that no
+// control of the window uses types nothing.
+TEST_P(ManualResultsParity, APromptsAccessKeyMovesTheFocusAndAnUnusedOneTypesNothing) {
+    Window& w = open(kList, 1, "?CHANGE:4", kForm);
+    op->fill(w, "?RM:PRIMERLUGARPUNTOSTOTAL", "12");
+    op->press_access_key('q');
+    EXPECT_EQ(op->text(w, "?RM:PRIMERLUGARPUNTOSTOTAL"), "12");
+    op->press_access_key('f');  // "&First place:"
+    EXPECT_EQ(upper(op->focused(w)), upper(kName));
+    op->press_access_key('t');  // "&Third place:" twice: the first one's
+    EXPECT_EQ(upper(op->focused(w)), "?RM:STERCEROLUGARNOMBRE");
+    op->click(w, "?OK");
+    EXPECT_EQ(op->window(kForm), nullptr);
+    EXPECT_EQ(stored(TableId::ResultadosManual, ids_.back(), "RM:PRIMERLUGARPUNTOSTOTAL"), "12");
+}
+
+// After a message the caret is where it was: what is typed next goes after the text. Cancel with
+// a refused date asks as Cancel asks and does not tell the refusal again.
+TEST_P(Parity, AfterAMessageTypingGoesOnAtTheEndAndCancelDoesNotRepeatARefusal) {
+    const std::int64_t id = add(TableId::KataEvent, {{"KE:NombreDeEvento", "Kata"}, {"KE:FechaDeEvento", "80000"}});
+    op->start("BrowseKataEventResultados");
+    op->double_click_row(expect("BrowseKataEventResultados"), "?BROWSE:1", 1);  // change
+    Window& console = expect("Consola");
+    op->fill(console, "?KE:NOMBREDEEVENTO", "Kata 5 judges");
+    op->press(Key::Escape);
+    ASSERT_EQ(message_text(), "Are you sure you want to cancel?");
+    op->answer(ButtonNo);
+    op->type("Z");
+    EXPECT_EQ(op->text(console, "?KE:NOMBREDEEVENTO"), "Kata 5 judgesZ");
+    op->fill(console, "?KE:FECHADEEVENTO", "31/02/2026");
+    op->click(console, "?OK");
+    ASSERT_EQ(message_text(), "The value of Date is no date: type it as DD/MM/YYYY.");
+    op->answer(ButtonOk);
+    EXPECT_EQ(upper(op->focused(console)), "?KE:FECHADEEVENTO");
+    op->type("Q");
+    EXPECT_EQ(op->text(console, "?KE:FECHADEEVENTO"), "31/02/2026Q");
+    op->click(console, "?CANCEL");
+    ASSERT_EQ(message_text(), "Are you sure you want to cancel?");
+    op->answer(ButtonYes);
+    EXPECT_FALSE(op->message());
+    EXPECT_EQ(op->window("Consola"), nullptr);
+    EXPECT_EQ(stored(TableId::KataEvent, id, "KE:NombreDeEvento"), "Kata");
+    EXPECT_EQ(stored(TableId::KataEvent, id, "KE:FechaDeEvento"), "80000");
+}
+
+// A scoring screen's hidden OK takes no access key: "&Nombre:" and "&ORO" move the focus to
+// their entries, and Alt with a letter no control uses types nothing.
+TEST_P(Parity, AKataScoringScreensHiddenOkTakesNoAccessKey) {
+    add(TableId::KataEvent, {{"KE:NombreCompetidor1", "Aiko"}});
+    op->start("BrowseKataEvents");
+    Window& list = expect("BrowseKataEvents");
+    op->click_row(list, "?BROWSE:1", 1);
+    op->click(list, "?CHANGE:4");
+    Window& w = expect("PantallaKataEvent");
+    op->press_access_key('n');
+    EXPECT_EQ(upper(op->focused(w)), "?KE:NOMBRECOMPETIDOR1");
+    op->select_all();
+    op->type("Ana");
+    op->press_access_key('o');  // "&ORO", not the hidden "&OK"
+    EXPECT_EQ(op->window("PantallaKataEvent"), &w);
+    EXPECT_EQ(upper(op->focused(w)), "?KE:PRIMERLUGARNOMBRE");
+    EXPECT_EQ(op->text(w, "?KE:NOMBRECOMPETIDOR1"), "Ana");
+    op->press_access_key('q');
+    EXPECT_EQ(op->text(w, "?KE:PRIMERLUGARNOMBRE"), "");
 }
 
 // --- the kata console: its focus on opening and Ctrl+H -------------------------------------------

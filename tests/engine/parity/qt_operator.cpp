@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +167,11 @@ public:
             }
             settle();
         }
+    }
+    void paste(std::string_view text) override {
+        QApplication::clipboard()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        if (QWidget* f = QApplication::focusWidget()) QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+        settle();
     }
     void select_all() override {
         if (QWidget* f = QApplication::focusWidget()) QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
