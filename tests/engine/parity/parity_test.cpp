@@ -99,16 +99,23 @@ protected:
 
 ZRV_ON_BOTH_ENGINES(TeamSheetParity);
 
-TEST_P(TeamSheetParity, EnteringANameNotFoundLooksItUpOnceAndKeepsTheFocus) {
+// A look-up runs only for an entry the operator changed: entering an empty name runs none, nor
+// does moving to the next tab, whose first entry takes the focus; the dojo the scoring software
+// wrote beside an empty tie-break name stays.
+TEST_P(TeamSheetParity, EnteringAnEntryOrAnotherTabLooksNothingUp) {
+    ASSERT_EQ(run_scoring_tool({"set", "KumiteEquipo5", std::to_string(event_), "NOMBRECOMPETIDORDOJODE3R1A=Dojo Tres"}), 0);
     Window& w = sheet();
-    op->click(w, "?KE212:NOMBRECOMPETIDOR2E1R1A");  // empty: not found
-    EXPECT_EQ(message_text(), "The Procedure SelectCompetidor2 has not been defined.");
-    EXPECT_TRUE(op->blocked(w));
-    op->answer(ButtonOk);
-    EXPECT_FALSE(op->message());  // the focus coming back is no new entering
-    EXPECT_EQ(op->focused(w), "?KE212:NOMBRECOMPETIDOR2E1R1A");
-    op->click(w, "?KE212:NOMBRECOMPETIDOR1E1R1A");  // found: nothing to say
+    op->click(w, "?KE212:NOMBRECOMPETIDOR2E1R1A");  // empty: it would not be found
     EXPECT_FALSE(op->message());
+    EXPECT_EQ(op->focused(w), "?KE212:NOMBRECOMPETIDOR2E1R1A");
+    op->click_tab(w, "?CurrentTab", 2);
+    op->advance_ms(50);
+    EXPECT_FALSE(op->message());
+    EXPECT_EQ(trimmed(op->text(w, "?KE212:NOMBRECOMPETIDORDOJODE3R1A")), "Dojo Tres");
+    op->click(w, "?OK");
+    EXPECT_FALSE(op->message());
+    EXPECT_EQ(op->window("UpdateEquipo5"), nullptr);
+    EXPECT_EQ(stored(TableId::KumiteEquipo5, event_, "KE212:NOMBRECOMPETIDORDOJODE3R1A"), "Dojo Tres");
 }
 
 TEST_P(TeamSheetParity, AFailedLookUpOnLeavingBringsTheFocusBackAndVoidsTheEntering) {
