@@ -272,14 +272,14 @@ public:
         return ShownMessage{m->title, m->text};
     }
     void answer(Button button) override {
-        std::vector<Window*> asking;
+        std::set<int> asking;
         for (Window* w : driver_.windows())
-            if (blocked(*w)) asking.push_back(w);
+            if (blocked(*w)) asking.insert(w->id());
         driver_.answer_message(button);
         settle();
         // The focus comes back to the control the model has it on, but to no audience entry.
-        for (Window* w : asking)
-            if (const int n = w->focus(); !n || w->control(n).audience) focus_[w->id()].control = 0;
+        for (Window* w : driver_.windows())
+            if (const int n = w->focus(); asking.count(w->id()) && (!n || w->control(n).audience)) focus_[w->id()].control = 0;
     }
     bool blocked(Window& w) override {
         for (auto& p : driver_.engine().pending())
