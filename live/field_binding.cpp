@@ -159,7 +159,7 @@ int bind_record_controls(Window& window, bool audience) {
                                                                   : 0;
         if (most || (audience && c.kind == ControlKind::Entry))
             window.modify(c.number, [most, audience](ControlState& state) {
-                state.max_chars = most;
+                if (most) state.max_chars = most;
                 state.audience = audience && state.kind == ControlKind::Entry;
             });
         ++bound;
