@@ -344,7 +344,8 @@ live::FormDeclaration manual_results_display(const std::string& procedure) {
                                  .title_with_key = true,
                                  .close = live::CloseVariant::CompletedAndClose,
                                  .handling = spec.handling,
-                                 .history = true};
+                                 .history = true,
+                                 .role = live::ScreenRole::OperatorForm};
 }
 
 namespace {

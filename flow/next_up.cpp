@@ -493,7 +493,8 @@ live::FormDeclaration next_up_screen(const std::string& procedure) {
                                  .close = live::CloseVariant::None,
                                  .handling = live::FrameworkHandling::First,
                                  .related = e.related,
-                                 .history = true};
+                                 .history = true,
+                                 .role = live::ScreenRole::AudienceDisplay};
 }
 
 }  // namespace zrv::flow

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Colour kBlack = 0x000000, kYellow = 0x00FFFF, kGreen = 0x00C000, kWhite = 0xFFFFFF;
 
-live::FormDeclaration kata_event_form(live::CaptionPlace caption, bool title_with_key, bool live) {
+live::FormDeclaration kata_event_form(live::CaptionPlace caption, bool title_with_key, bool live, live::ScreenRole role) {
     return live::FormDeclaration{.table = data::TableId::KataEvent,
                                  .primary_key = "KE:KeyNumeroDeCompetencia",
                                  .key_field = "KE:NumeroDeCompeticion",
@@ -22,7 +22,8 @@ live::FormDeclaration kata_event_form(live::CaptionPlace caption, bool title_wit
                                  .live = live,
                                  .close = live ? live::CloseVariant::CompletedAndClose : live::CloseVariant::None,
                                  .handling = live::FrameworkHandling::Last,
-                                 .history = true};
+                                 .history = true,
+                                 .role = role};
 }
 
 ControlState text(std::string use, ControlKind kind, std::string value, int x, int y, int width, int height = 12) {
@@ -206,7 +207,9 @@ WindowLayout console_layout() {
     return l;
 }
 
-live::FormDeclaration console_form() { return kata_event_form(live::CaptionPlace::Status, false, false); }
+live::FormDeclaration console_form() {
+    return kata_event_form(live::CaptionPlace::Status, false, false, live::ScreenRole::OperatorForm);
+}
 
 WindowLayout competitor_layout(int n) {
     const Competitor& spec = competitor(n);
@@ -288,6 +291,8 @@ WindowLayout competitor_layout(int n) {
     return l;
 }
 
-live::FormDeclaration competitor_form() { return kata_event_form(live::CaptionPlace::Title, true, true); }
+live::FormDeclaration competitor_form() {
+    return kata_event_form(live::CaptionPlace::Title, true, true, live::ScreenRole::AudienceDisplay);
+}
 
 }  // namespace zrv::kata

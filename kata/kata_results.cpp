@@ -256,7 +256,8 @@ live::FormDeclaration result_screen(const std::string& procedure) {
                             .title_with_key = s.scoring,
                             .close = s.scoring ? live::CloseVariant::CompletedAndClose : live::CloseVariant::CloseOnly,
                             .handling = live::FrameworkHandling::Last,
-                            .history = s.scoring};
+                            .history = s.scoring,
+                            .role = live::ScreenRole::AudienceDisplay};
     if (s.scoring) d.related = related_records(s.katas_after_cards);
     return d;
 }

@@ -463,7 +463,8 @@ live::FormDeclaration bracket_declaration(const std::string& procedure) {
                             .title_with_key = false,
                             .close = live::CloseVariant::CompletedAndClose,
                             .handling = live::FrameworkHandling::Last,
-                            .history = true};
+                            .history = true,
+                            .role = live::ScreenRole::OperatorForm};
     for (TableId t : s.lookup_order) d.related.push_back(lookup(t));
     return d;
 }

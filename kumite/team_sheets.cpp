@@ -537,7 +537,8 @@ live::FormDeclaration team_sheet_declaration(const std::string& procedure) {
                             .title_with_key = false,
                             .close = live::CloseVariant::CompletedAndClose,
                             .handling = live::FrameworkHandling::Last,
-                            .history = true};
+                            .history = true,
+                            .role = live::ScreenRole::OperatorForm};
     d.related = {{TableId::Equipos, "Equ:KeyIDNumeroDeEquipo", {{"EQU:IDNUMERODEEQUIPO", id}}},
                  {TableId::Competidor, "CM:KeyNumeroRecordID", {{"CM:IDCompetidor", id}}},
                  {TableId::TournamentInfo, "TOU:KeyTID", {{"TOU:TID", id}}},
@@ -649,10 +650,14 @@ public:
     }
 
 protected:
-    Flow on_new_focus(int c) override {
-        const Flow flow = LiveForm::on_new_focus(c);
-        if (const SheetLookup* l = lookup_at(c)) visit_lookup(*l);
-        return flow;
+    // A name or colour typed when another program closes the sheet: taken when found, with its
+    // dojo, or when blank; no select runs.
+    bool takes_typed_at_close(int c) override {
+        const SheetLookup* l = lookup_at(c);
+        if (!l || trimmed(field(l->entry).text()).empty()) return true;
+        if (!find(*l)) return false;
+        set_dojo(*l, field("CM:DojoName").text());
+        return true;
     }
 
 private:
@@ -713,11 +718,6 @@ private:
         // Nothing chosen: the entry keeps the focus (an OK's pass stops here).
         clear_dojo(l);
         window().select(c);
-    }
-
-    void visit_lookup(const SheetLookup& l) {
-        if (!find(l) && !choose(l)) clear_dojo(l);
-        reset(false);
     }
 
     const SheetSpec& spec_;

@@ -5,7 +5,7 @@
 //   UpdateEquipo3  three teams: team 1 v 2, team 3 v 2 and the final of team 3 v 1, totals
 // Both are built from the same eight team blocks of the record. Their own logic: a win box sets
 // its competitor's result to 1 or 0, the hantei boxes of a bout's two teams exclude each other,
-// and a competitor name or colour is looked up as it is entered or visited.
+// and a competitor name or colour the operator changed is looked up as it is left.
 #include <string>
 #include <vector>
 

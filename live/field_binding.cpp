@@ -140,7 +140,7 @@ std::optional<data::FieldRef> field_of_use(std::string_view use) {
     return data::field_by_name(use.substr(0, colon));
 }
 
-int bind_record_controls(Window& window) {
+int bind_record_controls(Window& window, bool audience) {
     int bound = 0;
     for (const ControlState& c : window.controls()) {
         if (c.kind != ControlKind::Entry && c.kind != ControlKind::String && c.kind != ControlKind::Check &&
@@ -161,7 +161,11 @@ int bind_record_controls(Window& window) {
                          : field->is_memo()           ? field->file().layout().memos.at(static_cast<std::size_t>(field->memo())).size
                          : f && f->kind == store::FieldKind::Text ? f->size
                                                                   : 0;
-        if (most) window.modify(c.number, [most](ControlState& state) { state.max_chars = most; });
+        if (most || (audience && c.kind == ControlKind::Entry))
+            window.modify(c.number, [most, audience](ControlState& state) {
+                if (most) state.max_chars = most;
+                state.audience = audience && state.kind == ControlKind::Entry;
+            });
         ++bound;
     }
     return bound;

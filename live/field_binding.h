@@ -61,7 +61,8 @@ private:
 std::optional<data::FieldRef> field_of_use(std::string_view use);
 
 // Binds every control of the window whose use names a field of the thread's buffers (entries,
-// strings, check boxes and drop lists). Returns how many were bound.
-int bind_record_controls(Window& window);
+// strings, check boxes and drop lists). With audience, the entries bound show the record only
+// (ControlState::audience). Returns how many were bound.
+int bind_record_controls(Window& window, bool audience = false);
 
 }  // namespace zrv::live

@@ -44,7 +44,9 @@ bool ListScreen::initialize() {
     window().set_timer(decl_.timer);
     reset(true);
     if (decl_.record_controls != RecordControls::None) {
-        bind_record_controls(window());
+        // They show the highlighted row: a list stores nothing typed there.
+        bind_record_controls(window(), true);
+        if (locator_) window().modify(locator_, [](ControlState& c) { c.audience = false; });
         if (locator_ && decl_.record_controls == RecordControls::AllButLocator) window().unbind(locator_);
         window().display();
     }
@@ -111,7 +113,10 @@ Flow ListScreen::on_new_selection(int c) {
     else if (c && c == sheet_) reset(false);
     else if (c && c == locator_) browse_->locate(window().text(locator_));
     const Flow flow = WindowController::on_new_selection(c);
-    if (decl_.record_controls != RecordControls::None) window().display();
+    if (decl_.record_controls != RecordControls::None) {
+        window().display();
+        drop_audience_typing();
+    }
     return flow;
 }
 
@@ -158,6 +163,7 @@ Flow ListScreen::on_scroll_drag(int c) {
 Flow ListScreen::on_window_event(const Event& e) {
     if (e.kind == EventKind::Sized && e.control == browse_->list_control()) browse_->fit_page();
     if (e.kind != EventKind::Timer || decl_.timer_steps.empty()) return framework_event(e);
+    drop_audience_typing();
     Flow flow = Flow::Continue;
     for (TimerStep step : decl_.timer_steps) {
         switch (step) {

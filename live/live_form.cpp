@@ -2,6 +2,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "data/dictionary.h"
 #include "data/dictionary_table.h"
@@ -59,7 +60,7 @@ bool LiveForm::initialize() {
         prepared_insert_ = request == kRequestInsert;
     }
     if (!WindowController::initialize()) return false;
-    bind_record_controls(window());
+    bind_record_controls(window(), audience());
     reset(true);
     gathered.show();
     return true;
@@ -105,13 +106,23 @@ void LiveForm::run_event_loop() {
     WindowController::run_event_loop();
 }
 
-bool LiveForm::keeps_changes() const { return decl_.request_handling && (request() == kRequestInsert || request() == kRequestChange); }
+bool LiveForm::keeps_changes() const {
+    return !audience() && decl_.request_handling && (request() == kRequestInsert || request() == kRequestChange);
+}
 
 Flow LiveForm::take_event(Event& e) {
     // What the operator's edits, clicks, choices and keys changed is the operator's; what a
     // tick changed (the timer handlers run first: the clock's end flag) or a focus change (a
     // look-up as an entry is entered) is the form's own, and the next re-read replaces it.
     ticking_ = e.kind == EventKind::Timer;
+    if (remote_close_ && keeps_changes() && e.kind == EventKind::Accepted) {
+        // Closing: the text typed into an entry goes quietly, with no look-up and no question.
+        if (e.apply) std::exchange(e.apply, {})(window());
+        if (window().changed_by_operator(e.control) && window().control(e.control).kind == ControlKind::Entry) {
+            take_typed_at_close(e.control);
+            return Flow::Continue;
+        }
+    }
     const Flow flow = WindowController::take_event(e);
     ticking_ = false;
     if (!changes_.started()) return flow;
@@ -152,7 +163,7 @@ void LiveForm::shutdown() {
 }
 
 Flow LiveForm::on_accepted(int c) {
-    if (window().changed_by_operator(c)) {  // as OK's pass takes it
+    if (window().changed_by_operator(c) && !window().control(c).audience) {  // as OK's pass takes it
         if (std::optional<UnfitText> unfit = window().unfit(c)) return refuse(c, *unfit);
         window().update(c);
     }
@@ -202,6 +213,7 @@ Flow LiveForm::on_alert_key(int c) {
 Flow LiveForm::on_window_event(const Event& e) {
     if (decl_.handling == FrameworkHandling::First && framework_event(e) == Flow::Stop) return Flow::Stop;
     if (e.kind == EventKind::Timer && decl_.live) refresh();
+    if (e.kind == EventKind::Timer) drop_audience_typing();
     if (decl_.handling == FrameworkHandling::Last) return framework_event(e);
     return Flow::Continue;
 }
@@ -239,7 +251,7 @@ bool LiveForm::asked_to_close() const {
 void LiveForm::close_from_outside() {
     if (remote_close_) return;
     remote_close_ = true;
-    engine().take_typing(window());  // the entry being typed into is the operator's change
+    if (keeps_changes()) engine().take_typing(window());  // the entry being typed into is the operator's change
     if (decl_.close == CloseVariant::CompletedAndClose) window().post(EventKind::Completed);
     window().post(EventKind::CloseWindow);
 }
@@ -270,6 +282,13 @@ Flow LiveForm::on_ok() {
 Flow LiveForm::on_completed() {
     if (!decl_.request_handling) return WindowController::on_completed();
     if (remote_close_ && keeps_changes()) return complete_closed_from_outside();
+    if (audience() && request() != kRequestView) {
+        // Nothing typed here is the record's: the record as just read is the table's already,
+        // and an insert's record stays as its list added it.
+        prepared_insert_ = false;
+        keep_history();
+        return WindowController::on_completed();
+    }
     switch (request()) {
         case kRequestView:
             set_response(kResponseCancelled);
@@ -314,12 +333,45 @@ Flow LiveForm::complete_closed_from_outside() {
         if (!stored) {
             app_error_reporter().log("Closed by another program: the changes made on this screen to " + table_->file_label() +
                                      " could not be stored and were dropped.");
+            log_typed_at_close(false);
             set_response(kResponseCancelled);
             return Flow::Stop;
         }
     }
+    log_typed_at_close(true);
     keep_history();
     return WindowController::on_completed();
+}
+
+void LiveForm::take_typed_at_close(int c) {
+    const int f = own_field(c);
+    TypedAtClose typed{f >= 0 ? table_->layout().fields[static_cast<std::size_t>(f)].name : window().control(c).use.substr(1),
+                       window().text(c),
+                       {}};
+    if (window().unfit(c)) {
+        typed.refused = "it does not fit the field";
+    } else {
+        const store::RecordBuffer before = table_->record();
+        window().update(c);
+        if (!takes_typed_at_close(c)) {
+            table_->record() = before;
+            typed.refused = "its look-up does not find it";
+        }
+    }
+    typed_at_close_.push_back(std::move(typed));
+    take_changes();
+    changes_.release(f);
+}
+
+// One line for each text typed and not yet left when another program closed the form.
+void LiveForm::log_typed_at_close(bool stored) const {
+    const int key = table_->layout().field_index(decl_.key_field);
+    const std::string record = key >= 0 ? field_value(as_read(), key).text() : std::string();
+    for (const TypedAtClose& t : typed_at_close_) {
+        const std::string outcome = !t.refused.empty() ? "not stored: " + t.refused : stored ? "stored" : "not stored";
+        app_error_reporter().log("Closed by another program while typed into: " + table_->file_label() + ", record " + record + ", " +
+                                 t.field + ": \"" + t.text + "\" " + outcome);
+    }
 }
 
 void LiveForm::keep_history() {

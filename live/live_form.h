@@ -5,8 +5,10 @@
 //   FormActionSetup    the copy taken as the form opens, message 10 on cancel, view mode,
 //                      a cancelled insert removes the record its list added
 //   LiveRecordRefresh  every timer tick: read the record again, close test, redisplay, reset;
-//                      in change and insert mode the operator's changes outlive the re-reads
-//                      (OperatorChanges) and a close from outside writes only those, quietly
+//                      on an operator's form in change and insert mode the operator's changes
+//                      outlive the re-reads (OperatorChanges) and a close from outside writes
+//                      only those OK would take, quietly, each typed value in the error log;
+//                      an audience display shows the record as read and stores nothing typed
 //   RelatedRecordLookup  the related records fetched on every reset (inert while "AcceptAll")
 //   history copies     each completion keeps the record; Ctrl+H in an entry restores its field
 #include <map>
@@ -84,6 +86,14 @@ public:
 protected:
     // A control that got the focus anew (not its return after a message box).
     virtual Flow on_new_focus(int control);
+    // A close from outside takes the text just typed into entry c, already in the record, as
+    // OK would, running nothing and asking nothing: false when OK would refuse it (a name its
+    // look-up does not find); the record then goes back to what it was.
+    virtual bool takes_typed_at_close(int control) {
+        (void)control;
+        return true;
+    }
+    bool audience() const { return decl_.role == ScreenRole::AudienceDisplay; }
     // One tick of LiveRecordRefresh, and the framework's own handling of a window event.
     virtual void refresh();
     virtual Flow framework_event(const Event& event) { return WindowController::on_window_event(event); }
@@ -125,6 +135,14 @@ private:
     // The field of the form's own record that control c shows (-1: none, or a memo).
     int own_field(int c) const;
     Flow complete_closed_from_outside();
+    // A close from outside: the text typed into entry c, not yet left, is taken as OK would
+    // take it, or not at all (takes_typed_at_close); either way it is kept for the error log.
+    void take_typed_at_close(int c);
+    struct TypedAtClose {
+        std::string field, text, refused;  // refused: why OK would not take it ("" it would)
+    };
+    std::vector<TypedAtClose> typed_at_close_;
+    void log_typed_at_close(bool stored) const;
     // Each completion keeps the record for Ctrl+H.
     void keep_history();
 

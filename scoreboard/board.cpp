@@ -383,7 +383,8 @@ live::FormDeclaration board_form(const BoardKind& k) {
                             .title_with_key = true,
                             .live = false,  // the board's own timer step reads the bout again
                             .close = live::CloseVariant::CompletedAndClose,
-                            .handling = live::FrameworkHandling::Last};
+                            .handling = live::FrameworkHandling::Last,
+                            .role = live::ScreenRole::OperatorForm};
     if (k.team)
         d.related.push_back({data::TableId::KumiteEquipo5,
                              "KE212:KeyIDNumeroDeEventoEquipo",

@@ -128,6 +128,10 @@ struct ControlState {
     bool is_default = false;  // the button pressed by Enter
     bool immediate = false;   // entries: each change typed is a new selection
     int max_chars = 0;        // entries: the most characters the operator types, 0 any
+    // Entries shown to the audience: they show the model's text only. What is typed there never
+    // goes into the binding, gives way to the model's text at the window's next drop_typing(),
+    // and no such entry takes the focus back after a message box or dialog.
+    bool audience = false;
     StandardAction action = StandardAction::None;
     bool changed_by_operator = false;  // entries: typed into since the last redisplay
     std::uint64_t revision = 0;        // bumped on every change (engines redraw what changed)

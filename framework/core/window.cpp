@@ -284,6 +284,11 @@ void Window::operator_type(int number, std::string_view text) {
     ++operator_changes_;
 }
 
+void Window::drop_typing() {
+    ++typing_drops_;
+    touch();
+}
+
 void Window::operator_check(int number, bool on) {
     modify(number, [&](ControlState& c) {
         c.checked = on;
@@ -425,7 +430,7 @@ void Window::update(int number) {
         for (const auto& [n, b] : bindings_) {
             if (number != 0 && n != number) continue;
             const ControlState* c = find(n);
-            if (!c || c->kind == ControlKind::String || c->kind == ControlKind::Prompt) continue;
+            if (!c || c->kind == ControlKind::String || c->kind == ControlKind::Prompt || c->audience) continue;
             writes.emplace_back(b.binding, screen_value(*c));
         }
     }

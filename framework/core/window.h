@@ -138,6 +138,10 @@ public:
     // Counts the operator's typing, checks and choices, the only changes that mark a control
     // changed by the operator: while it stands still, no control became so.
     std::uint64_t operator_changes() const { return operator_changes_.load(); }
+    // The operator's typing into the audience entries, not yet left, gives way to the model's
+    // text: engines drop it once for each count of typing_drops().
+    void drop_typing();
+    std::uint64_t typing_drops() const { return typing_drops_.load(); }
 
     // --- the window itself ---
     std::string title() const;
@@ -283,6 +287,7 @@ private:
     int keycode_ = 0;
     std::atomic<std::uint64_t> revision_{1};
     std::atomic<std::uint64_t> operator_changes_{0};
+    std::atomic<std::uint64_t> typing_drops_{0};
 };
 
 std::string upper(std::string_view text);

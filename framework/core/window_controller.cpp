@@ -1,5 +1,7 @@
 #include "framework/core/window_controller.h"
 
+#include <utility>
+
 #include "framework/core/app_services.h"
 #include "framework/core/engine.h"
 #include "framework/core/error_reporter.h"
@@ -85,6 +87,7 @@ Flow WindowController::take_event(Event& event) {
         case EventKind::ScrollDrag:
             return on_scroll_drag(event.control);
         case EventKind::Typing:
+            if (window_->control(event.control).audience) audience_typing_ = true;
             return Flow::Continue;  // the entry's accept, when it is left, brings the text
         case EventKind::Timer: {
             // A tick re-reads what the screen shows: it reports a failing file once and waits
@@ -99,6 +102,10 @@ Flow WindowController::take_event(Event& event) {
 }
 
 Flow WindowController::on_accepted(int control) { return standard_action(control); }
+
+void WindowController::drop_audience_typing() {
+    if (std::exchange(audience_typing_, false)) window_->drop_typing();
+}
 
 int WindowController::escape_control() const {
     if (cancel_control_) return window_->control(cancel_control_).disabled ? 0 : cancel_control_;

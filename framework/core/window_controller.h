@@ -88,6 +88,9 @@ public:
 protected:
     // The framework's own action for a standard control (menu items, OK, cancel).
     Flow standard_action(int control);
+    // A tick of a screen with audience entries: typing begun in one of them since the last
+    // tick gives way to the model's text (Window::drop_typing).
+    void drop_audience_typing();
 
 private:
     std::string procedure_;
@@ -98,6 +101,7 @@ private:
     bool tracked_ = false;
     int ok_control_ = 0;
     int cancel_control_ = 0;
+    bool audience_typing_ = false;  // typing began in an audience entry since the last drop
 };
 
 }  // namespace zrv

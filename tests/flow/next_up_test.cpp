@@ -231,10 +231,11 @@ TEST_F(NextUp, TheScreenShowsWhatTheScoringSoftwareWritesAtItsNextTickAndNeverCl
         ASSERT_EQ(scoring({"set", k.table_name, id, "Cerrar=1"}), 0);
         driver.advance_ms(100);
         EXPECT_NE(driver.window(k.screen), nullptr);
-        // What is typed stays through the ticks; closing asks first, and stores nothing.
+        // What is typed gives way to the record at the next tick; closing asks first (the record
+        // changed since it opened), and stores nothing.
         driver.type(screen, std::string("?") + k.prefix + ":READYCOMPETITORAKA", "Someone Else");
         driver.advance_ms(10);
-        EXPECT_EQ(text(screen, k, "READYCOMPETITORAKA"), "Someone Else");
+        EXPECT_EQ(text(screen, k, "READYCOMPETITORAKA"), "Carla Mendez");
         driver.close(screen);
         ASSERT_TRUE(driver.pending_message());
         EXPECT_EQ(driver.pending_message()->title, "Changes will be lost!");

@@ -287,22 +287,22 @@ TEST_F(TeamSheets, AcceptingANameLooksTheCompetitorUp) {
     }
 }
 
-TEST_F(TeamSheets, VisitingANameEntryLooksItUpWithoutFillingAFoundDojo) {
+// A look-up runs only for an entry the operator changed: entering one, found or not, runs none
+// and leaves its dojo as the record holds it.
+TEST_F(TeamSheets, EnteringANameOrColourEntryLooksNothingUp) {
     change(TableId::KumiteEquipo5, event_,
            {{"KE212:NOMBRECOMPETIDOR1E1R1A", "Aiko Tanaka"},
             {"KE212:NOMBRECOMPETIDOR1DOJOE1R1A", "old dojo"},
             {"KE212:NOMBRECOMPETIDOR2DOJOE1R1A", "old dojo"}});
     Window& w = open("UpdateEquipo5");
-    focus(w, "?KE212:NOMBRECOMPETIDOR1E1R1A");  // found: nothing copied
-    EXPECT_EQ(undefined_select(), "");
+    for (const char* entry :
+         {"?KE212:NOMBRECOMPETIDOR1E1R1A", "?KE212:NOMBRECOMPETIDOR2E1R1A", "?KE212:COMPETIDORDESEMPATER1A", "?KE212:COLOREW1R3R"}) {
+        SCOPED_TRACE(entry);
+        focus(w, entry);
+        EXPECT_EQ(undefined_select(), "");
+    }
     EXPECT_EQ(shown(w, "NOMBRECOMPETIDOR1DOJOE1R1A"), "old dojo");
-    focus(w, "?KE212:NOMBRECOMPETIDOR2E1R1A");  // empty: not found, the dojo cleared
-    EXPECT_EQ(undefined_select(), "The Procedure SelectCompetidor2 has not been defined.");
-    EXPECT_EQ(shown(w, "NOMBRECOMPETIDOR2DOJOE1R1A"), "");
-    focus(w, "?KE212:NOMBRECOMPETIDOR2EW1R3R");  // no look-up on this entry
-    EXPECT_EQ(undefined_select(), "");
-    focus(w, "?KE212:COLOREW1R3R");  // an empty colour is not found either
-    EXPECT_EQ(undefined_select(), "The Procedure SelectColores1 has not been defined.");
+    EXPECT_EQ(shown(w, "NOMBRECOMPETIDOR2DOJOE1R1A"), "old dojo");
 }
 
 TEST_F(TeamSheets, AColourNotFoundRunsTheSheetsOwnColourSelect) {

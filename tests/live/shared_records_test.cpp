@@ -37,6 +37,7 @@ struct StoringForm {
     bool remote_close;                   // the form closes when the record's Cerrar is 1
     std::vector<Unreadable> unreadable;  // in columns the operator does not touch
     const char* ok = "?OK";
+    bool audience = false;  // an audience display: nothing typed there is stored
 };
 
 const std::vector<Unreadable> kBout = {{"FullNameAo", "'Szőke Wróblewski'"},
@@ -79,7 +80,7 @@ const StoringForm kForms[] = {
     {"Consola", "BrowseKataEventResultados", nullptr, "KataEvent", "KataEvent.sqlite", "?KE:CODIGOEVENTO", "CodigoEvento", false,
      kKata},
     {"PantallaKataEvent", "BrowseKataEvents", "?CHANGE:4", "KataEvent", "KataEvent.sqlite", "?KE:PRIMERLUGARNOMBRE",
-     "PrimerLugarNombre", true, kKata, "?OK:2"},
+     "PrimerLugarNombre", true, kKata, "?OK:2", true},
     {"PantallaResultadosManualIndividual", "BrowseResultadosManualesIndividual", "?CHANGE:4", "ResultadosManual",
      "ResultadosManual.sqlite", "?RM:PrimerLugarNombre", "PrimerLugarNombre", true, kResult},
 };
@@ -161,7 +162,7 @@ TEST_F(SharedRecords, EveryFormStoresOnlyTheFieldTheOperatorChangedLeavingWhatIt
             EXPECT_TRUE(closes(f));
             EXPECT_FALSE(driver.pending_message());
             auto after = dump(f.file, f.table);
-            EXPECT_EQ(after[f.column], "'typed'");
+            EXPECT_EQ(after[f.column], f.audience ? "'before'" : "'typed'");
             for (const auto& [column, value] : before)
                 if (column != f.column && !(remote_close && column == "Cerrar")) {
                     EXPECT_EQ(after[column], value) << column;
@@ -190,7 +191,7 @@ const NameScreen kNameScreens[] = {
     {"manual result", kForms[10], "?RM:SEGUNDOLUGARNOMBRE", "RM:SegundoLugarNombre", {}},
     {"next-up",
      {"ReadUpTEAMScreen41", "BrowseReadUpTEAMScreen41", nullptr, "KumiteEquipo5", "KumiteEquipo5.sqlite", "?KE212:READYCOMPETITORAO",
-      "ReadyCompetitorAo", false, kTeamEvent},
+      "ReadyCompetitorAo", false, kTeamEvent, "?OK", true},
      "?KE212:READYCOMPETITORAKA",
      "KE212:ReadyCompetitorAka",
      {"Queue=1"}},
@@ -267,7 +268,7 @@ TEST_F(SharedRecords, NamesInEveryScriptAreReadShownWholeAndStoredBackUnchanged)
             EXPECT_TRUE(closes(f));
             EXPECT_FALSE(driver.pending_message());
             auto after = dump(f.file, f.table, columns);
-            EXPECT_EQ(after[f.column], "'typed'");
+            EXPECT_EQ(after[f.column], f.audience ? "'before'" : "'typed'");
             EXPECT_EQ(after[column], "'" + name.value + "'");
             for (const auto& [c, value] : before)
                 if (c != f.column) {

@@ -81,10 +81,14 @@ void QtEngine::Impl::release(const std::vector<Blocked>& blocked) {
         // front.
         auto m = b.mirror.lock();
         if (!m || !m->alive || opened_from(m->window)) continue;
+        // Where the model has no focus, or has it on an entry shown to the audience, no entry
+        // takes it: the hall sees no entry's focus frame nor text cursor.
         auto it = m->views.find(m->window->focus());
-        if (it != m->views.end() && it->second.widget) {
+        if (it != m->views.end() && it->second.widget && !it->second.state.audience) {
             m->told_focus = it->first;  // the model's own focus coming back: no entering of the operator's
             it->second.widget->setFocus(Qt::OtherFocusReason);
+        } else if (m->canvas) {
+            m->canvas->setFocus(Qt::OtherFocusReason);
         }
         // The operator answered the request: the keyboard goes back to that window (unless
         // another window took it meanwhile), also where no window manager activates it; to the

@@ -93,6 +93,7 @@ struct Mirror {
     std::vector<QPointer<QLabel>> zones;
     QPointer<QStatusBar> status_bar;  // windows other than the frame that declare status zones
     std::uint64_t applied_focus_moves = 0;
+    std::uint64_t applied_typing_drops = 0;
     // The control the model has the focus on, as this thread last told it or was told: the
     // model's own value lags behind the operator's clicks still on their way to it.
     int told_focus = 0;
@@ -306,6 +307,8 @@ struct QtEngine::Impl {
     bool press_default(Mirror& m, int from);
     // The model moved the focus: the widget takes it (once per move).
     void apply_focus(Mirror& m);
+    // The model dropped the typing of its audience entries: they show its text again (once per drop).
+    void apply_typing_drops(Mirror& m);
     // Status zones: what each shows (the first: the focused control's message while it has one;
     // on the frame also that of an active child without zones of its own).
     void refresh_status(Mirror& m);

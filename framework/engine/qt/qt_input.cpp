@@ -227,6 +227,17 @@ void QtEngine::Impl::watch_window_keys(Mirror& m, QWidget* canvas) {
     }
 }
 
+void QtEngine::Impl::apply_typing_drops(Mirror& m) {
+    const std::uint64_t drops = m.window->typing_drops();
+    if (drops == m.applied_typing_drops) return;
+    m.applied_typing_drops = drops;
+    for (auto& [n, v] : m.views)
+        if (v.dirty && v.state.audience) {
+            v.dirty = false;
+            apply_control(m, v, ControlState(v.state), false);  // the model's text, as it sets one
+        }
+}
+
 void QtEngine::Impl::apply_focus(Mirror& m) {
     const std::uint64_t moves = m.window->focus_moves();
     if (moves == m.applied_focus_moves) return;

@@ -154,6 +154,7 @@ void QtEngine::Impl::sync(Mirror& m) {
     apply_window(m, first);
     // Only the controls changed since the last sync are copied and applied.
     sync_controls(m, w.controls_since(first ? 0 : m.applied_revision));
+    apply_typing_drops(m);
     place_status_bar(m);
     m.applied_revision = revision;
     if (!m.shown) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/core/thread_context.h"
 #include "framework/engine/headless/test_driver.h"
@@ -50,10 +51,13 @@ public:
             if (opened_.insert(w->id()).second) active_ = w->id();
             // An entry not typed into shows the model's text; a text the model took from the
             // operator is the operator's (leaving the entry accepts it).
+            // The model dropped the typing of its audience entries: they show its text again.
+            const bool drop = std::exchange(drops_[w->id()], w->typing_drops()) != w->typing_drops();
             for (const ControlState& c : w->controls()) {
                 if (c.kind != ControlKind::Entry) continue;
                 auto [it, first] = shown_[w->id()].try_emplace(c.number);
                 Shown& s = it->second;
+                if (drop && c.audience) s.dirty = false;
                 if (s.dirty || (!first && s.text == c.text)) continue;
                 s.text = c.text;
                 s.dirty = c.changed_by_operator;
@@ -284,8 +288,14 @@ public:
         return ShownMessage{m->title, m->text};
     }
     void answer(Button button) override {
+        std::set<int> asking;
+        for (Window* w : driver_.windows())
+            if (blocked(*w)) asking.insert(w->id());
         driver_.answer_message(button);
         settle();
+        // The focus comes back to the control the model has it on, but to no audience entry.
+        for (Window* w : driver_.windows())
+            if (const int n = w->focus(); asking.count(w->id()) && (!n || w->control(n).audience)) focus_[w->id()].control = 0;
     }
     bool blocked(Window& w) override {
         for (auto& p : driver_.engine().pending())
@@ -376,7 +386,8 @@ private:
     std::map<int, Focus> focus_;                 // by window id
     std::map<int, std::map<int, Shown>> shown_;  // by window id and entry
     int active_ = 0;
-    std::set<int> opened_;  // the windows seen so far, by id
+    std::set<int> opened_;                // the windows seen so far, by id
+    std::map<int, std::uint64_t> drops_;  // the model's typing drops seen, by window id
 };
 
 }  // namespace

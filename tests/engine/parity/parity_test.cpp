@@ -4,7 +4,9 @@
 // message boxes and the windows they block, a remote close. Real table files, a virtual clock.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "data/dictionary.h"
 #include "data/dictionary_table.h"
@@ -42,6 +44,21 @@ protected:
         for (const auto& [f, v] : values) EXPECT_TRUE(t.record().set_text(f, v)) << f;
         EXPECT_TRUE(t.insert());
         return t.record().get_integer(0);
+    }
+    // A record that is its table's only one, as its list shows it.
+    std::int64_t only(TableId id, const Values& values) {
+        if (table(id).highest_value(0) > 0) {
+            EXPECT_EQ(run_sqlite3(file_of(id), "DELETE FROM " + table(id).layout().name + ";"), 0);
+        }
+        return add(id, values);
+    }
+    static std::string file_of(TableId id) { return table(id).layout().stored_name + ".sqlite"; }
+    static std::string column(const std::string& field) { return field.substr(field.find(':') + 1); }
+    // The other program (the sqlite3 client) sets columns of a record: "A = 'x', B = 1".
+    int write(TableId id, std::int64_t number, const std::string& set) {
+        const store::TableLayout& layout = table(id).layout();
+        return run_sqlite3(file_of(id), "UPDATE " + layout.name + " SET " + set + " WHERE " + column(layout.fields[0].name) + " = " +
+                                            std::to_string(number) + ";");
     }
     std::string stored(TableId id, std::int64_t number, const std::string& field) {
         auto& t = table(id);
@@ -99,16 +116,23 @@ protected:
 
 ZRV_ON_BOTH_ENGINES(TeamSheetParity);
 
-TEST_P(TeamSheetParity, EnteringANameNotFoundLooksItUpOnceAndKeepsTheFocus) {
+// A look-up runs only for an entry the operator changed: entering an empty name runs none, nor
+// does moving to the next tab, whose first entry takes the focus; the dojo the scoring software
+// wrote beside an empty tie-break name stays.
+TEST_P(TeamSheetParity, EnteringAnEntryOrAnotherTabLooksNothingUp) {
+    ASSERT_EQ(run_scoring_tool({"set", "KumiteEquipo5", std::to_string(event_), "NOMBRECOMPETIDORDOJODE3R1A=Dojo Tres"}), 0);
     Window& w = sheet();
-    op->click(w, "?KE212:NOMBRECOMPETIDOR2E1R1A");  // empty: not found
-    EXPECT_EQ(message_text(), "The Procedure SelectCompetidor2 has not been defined.");
-    EXPECT_TRUE(op->blocked(w));
-    op->answer(ButtonOk);
-    EXPECT_FALSE(op->message());  // the focus coming back is no new entering
-    EXPECT_EQ(op->focused(w), "?KE212:NOMBRECOMPETIDOR2E1R1A");
-    op->click(w, "?KE212:NOMBRECOMPETIDOR1E1R1A");  // found: nothing to say
+    op->click(w, "?KE212:NOMBRECOMPETIDOR2E1R1A");  // empty: it would not be found
     EXPECT_FALSE(op->message());
+    EXPECT_EQ(op->focused(w), "?KE212:NOMBRECOMPETIDOR2E1R1A");
+    op->click_tab(w, "?CurrentTab", 2);
+    op->advance_ms(50);
+    EXPECT_FALSE(op->message());
+    EXPECT_EQ(trimmed(op->text(w, "?KE212:NOMBRECOMPETIDORDOJODE3R1A")), "Dojo Tres");
+    op->click(w, "?OK");
+    EXPECT_FALSE(op->message());
+    EXPECT_EQ(op->window("UpdateEquipo5"), nullptr);
+    EXPECT_EQ(stored(TableId::KumiteEquipo5, event_, "KE212:NOMBRECOMPETIDORDOJODE3R1A"), "Dojo Tres");
 }
 
 TEST_P(TeamSheetParity, AFailedLookUpOnLeavingBringsTheFocusBackAndVoidsTheEntering) {
@@ -384,6 +408,142 @@ TEST_P(ManualResultsParity, CerrarWhileTheOperatorTypesStoresTheTyping) {
     EXPECT_EQ(stored(TableId::ResultadosManual, id, "RM:SegundoLugarNombre"), "Eva Kim");
 }
 
+// The operator types into an entry of each kind of operator's form and is still typing when the
+// scoring software (the sqlite3 client) sets Cerrar = 1: the form closes within a tick, asks
+// nothing, stores what its OK would take and nothing else, and writes one line for the typed
+// text into the error log. On the team sheet a name not found is not stored and the dojo the
+// scoring software wrote beside it stays; a found one is stored with its dojo.
+struct ClosedWhileTypedCase {
+    const char* form;
+    const char* list;
+    TableId table;
+    const char* entry;  // typed into, not left
+    const char* typed;
+    const char* kept;   // the field's value in the file afterwards ("" the typed text)
+    const char* other;  // a field the scoring software wrote meanwhile, with its value after
+    const char* other_value;
+};
+
+TEST_P(Parity, ACloseFromOutsideWhileTheOperatorTypesStoresWhatOkWouldAndLogsTheTyping) {
+    add(TableId::Competidor, {{"CM:FullNameC", "Aiko Tanaka"}, {"CM:DojoName", "Shotokan Norte"}});
+    const ClosedWhileTypedCase cases[] = {
+        {"UpdateEquipo5", "BrowseEquipo5", TableId::KumiteEquipo5, "KE212:NOMBRECOMPETIDOR2E1R1A", "Half Na", "As Opened",
+         "KE212:NOMBRECOMPETIDOR2DOJOE1R1A", "Dojo Written"},
+        {"UpdateEquipo5", "BrowseEquipo5", TableId::KumiteEquipo5, "KE212:NOMBRECOMPETIDOR2E1R1A", "Aiko Tanaka", "",
+         "KE212:NOMBRECOMPETIDOR2DOJOE1R1A", "Shotokan Norte"},
+        {"UpdateKumiteIndividual4", "BrowseKumiteIndividual4", TableId::KumiteIndividual, "KE24:COMPETIDOR1ROJOAZUL", "Half Na", "",
+         "KE24:COMPETIDOR1DOJO", "Dojo Written"},
+        {"PantallaResultadosManualKata", "BrowseResultadosManualesKata", TableId::ResultadosManual, "RM:PrimerLugarNombre", "Half Na",
+         "", "RM:SegundoLugarNombre", "Dojo Written"},
+        {"PantallaResultadosManualKata", "BrowseResultadosManualesKata", TableId::ResultadosManual, "RM:PRIMERLUGARPUNTOSTOTAL",
+         "12x5", "0", "RM:SegundoLugarNombre", "Dojo Written"},
+    };
+    for (const ClosedWhileTypedCase& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + ": " + c.typed);
+        const bool text = std::string(c.kept) != "0";
+        const std::int64_t id = only(c.table, {{c.entry, text ? "As Opened" : "0"}});
+        std::remove("Zorvane.log");
+        Window& form = open(c.list, 1, "?CHANGE:4", c.form);
+        op->fill(form, std::string("?") + c.entry, c.typed);
+        op->advance_ms(50);
+        ASSERT_EQ(write(c.table, id, column(c.other) + " = 'Dojo Written', Cerrar = 1"), 0);
+        op->advance_ms(50);
+        EXPECT_EQ(op->window(c.form), nullptr);
+        EXPECT_FALSE(op->message()) << message_text();
+        EXPECT_EQ(stored(c.table, id, c.entry), *c.kept ? c.kept : c.typed);
+        EXPECT_EQ(stored(c.table, id, c.other), c.other_value);
+        std::ifstream log("Zorvane.log");
+        std::stringstream logged;
+        logged << log.rdbuf();
+        EXPECT_NE(logged.str().find(column(c.entry)), std::string::npos) << logged.str();
+        EXPECT_NE(logged.str().find(std::string("\"") + c.typed + "\" " + (*c.kept ? "not stored" : "stored")), std::string::npos)
+            << logged.str();
+        if (Window* list = op->window(c.list)) {
+            op->click_row(*list, "?BROWSE:1", 1);
+            op->press(Key::Escape);
+        }
+    }
+}
+
+// --- audience displays: what the tables hold, never what is typed there ---------------------------
+
+// Each audience screen on a record the scoring software writes: text typed into an entry gives
+// way to the record at the next tick, the other program's new value shows while the operator
+// is in the entry, and neither leaving the entry nor Cerrar = 1 stores anything typed there.
+struct AudienceCase {
+    const char* screen;  // the list's own window, or the form its double-click opens
+    const char* list;
+    TableId table;
+    const char* field;  // the entry typed into shows it: "?" + field
+    const char* queue;  // the table's queue field, set so that every list shows the record
+    const char* leave;  // a control of the screen the operator leaves the entry for
+    bool closes;        // Cerrar = 1 closes the screen
+    int tick_ms;
+};
+
+TEST_P(Parity, AnAudienceScreenShowsTheRecordAtEachTickAndStoresNothingTypedThere) {
+    const AudienceCase cases[] = {
+        {"PantallaKataEvent", "BrowseKataEvents", TableId::KataEvent, "KE:NombreCompetidor2", "KE:Queue", nullptr, true, 20},
+        {"PantallaJueces5Update", "BrowseKataEvent", TableId::KataEvent, "KE:RegistracionCompetidor1", "KE:Queue", nullptr, true, 20},
+        {"ReadUpTEAMScreen41", "BrowseReadUpTEAMScreen41", TableId::KumiteEquipo5, "KE212:ReadyCompetitorAka", "KE212:Queue",
+         "?KE212:READYCOMPETITORAO", false, 20},
+        {"ReadUpKumiteScreen4C1", "BrowseReadUpKumiteScreen41", TableId::KumiteIndividual, "KE24:ReadyCompetitorAka", "KE24:Queue",
+         "?KE24:READYCOMPETITORAO", false, 20},
+        {"BrouseQueueKata1", "BrouseQueueKata1", TableId::KataEvent, "KE:CodigoEvento", "KE:Queue", "?KE:TATAMIMATSNO", false, 600},
+        {"BrowseQueueEquipos", "BrowseQueueEquipos", TableId::KumiteEquipo5, "KE212:CodigoDeEvento", "KE212:Queue",
+         "?KE212:TATAMIMATSNO", false, 600},
+    };
+    for (const AudienceCase& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const std::int64_t id = only(c.table, {{c.field, "Kenji Tanaka"}, {c.queue, "1"}});
+        op->start(c.list);
+        Window& list = expect(c.list);
+        op->click_row(list, "?BROWSE:1", 1);
+        if (std::string(c.list) != c.screen) op->double_click_row(list, "?BROWSE:1", 1);  // change
+        Window& w = expect(c.screen);
+        const std::string entry = std::string("?") + c.field;
+        EXPECT_EQ(trimmed(op->text(w, entry)), "Kenji Tanaka");
+
+        op->fill(w, entry, "Kenji Tanaka XYZ");  // typed, not left
+        EXPECT_EQ(op->text(w, entry), "Kenji Tanaka XYZ");
+        op->advance_ms(c.tick_ms);
+        EXPECT_EQ(trimmed(op->text(w, entry)), "Kenji Tanaka");
+        op->type("Q");  // typing on after the tick
+        ASSERT_EQ(write(c.table, id, column(c.field) + " = 'Bruno Silva'"), 0);
+        op->advance_ms(c.tick_ms);
+        EXPECT_EQ(trimmed(op->text(w, entry)), "Bruno Silva");
+        EXPECT_EQ(upper(op->focused(w)), upper(entry));
+
+        op->fill(w, entry, "Typed Again");
+        if (c.closes) {
+            ASSERT_EQ(write(c.table, id, "Cerrar = 1"), 0);
+            op->advance_ms(50);
+            EXPECT_EQ(op->window(c.screen), nullptr);
+            EXPECT_FALSE(op->message()) << message_text();
+        } else {
+            op->click(w, c.leave);  // the entry is left: its text is accepted, and stored by nothing
+            op->advance_ms(c.tick_ms);
+            EXPECT_EQ(trimmed(op->text(w, entry)), "Bruno Silva");
+            if (&w != &list) {
+                // The record changed since the screen opened: closing asks first. After the
+                // answer no entry has the focus, so the hall sees no text cursor.
+                op->click(w, entry);
+                op->press(Key::Escape);
+                ASSERT_TRUE(op->message());
+                op->answer(ButtonNo);
+                EXPECT_EQ(op->focused(w), "");
+                op->press(Key::Escape);
+                op->answer(ButtonYes);
+                EXPECT_EQ(op->window(c.screen), nullptr);
+            }
+        }
+        EXPECT_EQ(stored(c.table, id, c.field), "Bruno Silva");
+        op->click_row(list, "?BROWSE:1", 1);
+        op->press(Key::Escape);
+        EXPECT_EQ(op->window(c.list), nullptr);
+    }
+}
+
 // --- a running scoreboard beside another screen's message box -----------------------------------
 
 // The black board on a bout the scoring software wrote; its record leaves the clock to the board
@@ -455,13 +615,7 @@ TEST_P(Parity, AFieldAnotherProgramChangesWhileTheOperatorTypesIntoItGivesMessag
     };
     for (const TypedOverCase& c : cases) {
         SCOPED_TRACE(c.form);
-        const store::TableLayout& layout = table(c.table).layout();
-        const std::string file = layout.stored_name + ".sqlite";
-        const auto column = [](const std::string& field) { return field.substr(field.find(':') + 1); };
-        if (table(c.table).highest_value(0) > 0) {
-            ASSERT_EQ(run_sqlite3(file, "DELETE FROM " + layout.name + ";"), 0);
-        }
-        const std::int64_t id = add(c.table, {{c.field, "As Opened"}});  // the list's only row
+        const std::int64_t id = only(c.table, {{c.field, "As Opened"}});
         op->start(c.list);
         Window& list = expect(c.list);
         op->double_click_row(list, "?BROWSE:1", 1);  // change
@@ -470,9 +624,7 @@ TEST_P(Parity, AFieldAnotherProgramChangesWhileTheOperatorTypesIntoItGivesMessag
         ASSERT_TRUE(op->visible(form, entry));
         op->fill(form, entry, "Typed");
         op->advance_ms(50);
-        ASSERT_EQ(run_sqlite3(file, "UPDATE " + layout.name + " SET " + column(c.field) + " = 'Written Elsewhere' WHERE " +
-                                        column(layout.fields[0].name) + " = " + std::to_string(id) + ";"),
-                  0);
+        ASSERT_EQ(write(c.table, id, column(c.field) + " = 'Written Elsewhere'"), 0);
         op->advance_ms(50);  // ticks read the record again while the operator types
         op->type(" By Hand");
         op->advance_ms(50);
