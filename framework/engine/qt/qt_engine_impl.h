@@ -238,6 +238,9 @@ struct QtEngine::Impl {
     void build(Mirror& m);
     void sync(Mirror& m);
     void destroy(Mirror& m);
+    // The keyboard goes to the window: a child becomes the frame's active one, and the window
+    // on the screen around it takes the input focus, with or without a window manager.
+    void activate(Mirror& m);
     void apply_window(Mirror& m, bool first);
     void apply_placement(Mirror& m, const Placement& p);
     // The room a window is placed in: the frame's client area for a child window, else the
