@@ -125,6 +125,8 @@ private:
     Flow complete_closed_from_outside();
     // Each completion keeps the record for Ctrl+H.
     void keep_history();
+    // The program ends unattended: the changes not stored, into the error log.
+    void log_unstored();
 
     OperatorChanges changes_;
     bool ticking_ = false;  // a timer event is being handled

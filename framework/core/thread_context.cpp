@@ -82,7 +82,10 @@ Event EventQueue::take(Window& window) {
     std::unique_lock lock(point_.mutex());
     for (;;) {
         ThreadContext* owner = window.owner();
-        if (owner && owner->close_requested() && !window.close_down_posted) {
+        const bool closing = owner && owner->close_requested() && !window.close_down_posted;
+        // Ended unattended, what the operator did before the end (the text of an entry not yet
+        // left, taken as the end began) reaches the window before the close.
+        if (closing && (events_.empty() || !ending_unattended())) {
             window.close_down_posted = true;
             Event e;
             e.kind = EventKind::CloseWindow;
@@ -96,6 +99,7 @@ Event EventQueue::take(Window& window) {
             // An event for another window of the thread: that window waits for a child, and a
             // waiting window gets no events.
         }
+        if (closing) continue;
         const int interval = window.timer();
         std::int64_t deadline = -1;
         if (interval > 0) {
@@ -234,6 +238,17 @@ void request_close_everywhere() {
     for (ThreadContext* t : g_threads) t->request_close();
     if (g_thread_1) g_thread_1->request_close();
 }
+
+namespace {
+std::atomic<bool> g_unattended{false};
+}
+
+void end_unattended() {
+    g_unattended = true;
+    request_close_everywhere();
+}
+
+bool ending_unattended() { return g_unattended.load(); }
 
 bool wait_for_threads(int limit_ms) {
     std::unique_lock lock(g_threads_mutex);

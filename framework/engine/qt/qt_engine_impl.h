@@ -29,6 +29,7 @@
 #include <QStatusBar>
 
 #include "framework/core/clock.h"
+#include "framework/core/thread_context.h"
 #include "framework/core/window.h"
 #include "framework/engine/qt/qt_engine.h"
 #include "framework/engine/qt/qt_widgets.h"
@@ -193,6 +194,8 @@ struct QtEngine::Impl {
             }
             cv.notify_all();
         };
+        // While the program ends unattended nobody is there to answer: no request is shown.
+        if (ending_unattended()) return fallback;
         if (on_gui()) {
             QEventLoop loop;
             QPointer<QEventLoop> waiting = &loop;
@@ -208,7 +211,7 @@ struct QtEngine::Impl {
             std::lock_guard lock(mutex);
             return state->value ? *state->value : fallback;
         }
-        if (!post([start, answer] { start(answer); })) return fallback;
+        if (!post([start, answer, fallback] { ending_unattended() ? answer(fallback) : start(answer); })) return fallback;
         std::unique_lock lock(mutex);
         if (!state->value && !stopped) {
             // The asking thread waits for the operator: it is idle meanwhile.
