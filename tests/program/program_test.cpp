@@ -368,5 +368,88 @@ TEST_F(Program, AScoreboardOpenedFromTheMenusShowsItsClockInThePaintDigits) {
     }
 }
 
+// Under X with no window manager (a hall's display PC) the keyboard goes where a desktop sends
+// it, with no click: the frame has it at start, a board opened by View takes it and closes on
+// Escape, and the frame has it again. SIGTERM then ends the program as File > Exit does: every
+// open window's placement and the "Sectors" entry in the settings file, the table files closed.
+TEST_F(Program, TheKeyboardGoesWhereADesktopSendsItAndSigtermEndsTheProgramInOrder) {
+    ASSERT_EQ(run_scoring_tool({"create"}), 0);
+    ASSERT_EQ(run_scoring_tool({"set", "ScoreBoard", "1", "FullNameAka=Aiko Tanaka", "FullNameAo=Bruno Silva"}), 0);
+    const std::unique_ptr<Child> xvfb = start_display();
+    ASSERT_FALSE(display_.empty()) << "Xvfb did not start";
+    const std::string name = "keyboard-and-sigterm";
+    Child program({ZRV_PROGRAM}, environment({{"DISPLAY", display_}, {"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", ""}}),
+                  fs::path(ZRV_ARTIFACT_DIR) / (name + ".log"));
+    const std::string shown_by_program = "--onlyvisible --pid " + std::to_string(program.pid());
+    std::vector<std::string> shown;
+    ASSERT_TRUE(step("the frame shows", [&] { return !(shown = windows(shown_by_program)).empty() || !program.running(); }) &&
+                !shown.empty())
+        << "the frame never showed" << what_the_program_does(program, name);
+    const std::string frame = shown.front();
+    const fs::path png = fs::path(ZRV_ARTIFACT_DIR) / (name + ".png");
+    const auto on_screen = [&] { return grab(png) ? " (the screen: " + png.string() + ")" : std::string(); };
+    const auto others = [&] {
+        std::vector<std::string> ids = windows(shown_by_program);
+        std::erase(ids, frame);
+        return ids;
+    };
+    const auto focus = [&] {
+        std::string id = x_client("xdotool getwindowfocus");
+        while (!id.empty() && id.back() == '\n') id.pop_back();
+        return id;
+    };
+    // A key that finds nobody is lost, so each is sent again until its window answers, waiting
+    // longer each time.
+    const auto press_until = [&](const std::string& keys, const std::function<bool()>& answered) {
+        auto patience = 1500ms;
+        return wait_until(
+            [&] {
+                x_client("xdotool key " + keys);
+                const bool done = wait_until(answered, patience);
+                patience = std::min(2 * patience, std::chrono::milliseconds(20s));
+                return done;
+            },
+            kStepLimit);
+    };
+
+    // "&Display Katas" by its access key, right to "&Display Kumite Individual", down to
+    // "&Score Board 1 Classic"; its list's "&View" opens bout 1's board.
+    ASSERT_TRUE(step("Alt+D opens a menu", [&] { return press_until("alt+d", [&] { return !others().empty(); }); }))
+        << "the frame never took the keyboard" << on_screen() << what_the_program_does(program, name);
+    x_client("xdotool key --delay 60 Right Right Down Down Down Return");
+    ASSERT_TRUE(step("the menu closes", [&] { return others().empty(); })) << "the menu stayed open" << on_screen();
+    ASSERT_TRUE(step("View opens a board", [&] { return press_until("alt+v", [&] { return !others().empty(); }); }))
+        << "no board opened" << on_screen() << what_the_program_does(program, name);
+    const std::string board = others().front();
+    ASSERT_TRUE(step("the board has the keyboard", [&] { return focus() == board; })) << "focus on " << focus() << on_screen();
+    x_client("xdotool key Escape");
+    ASSERT_TRUE(step("Escape closes the board", [&] { return others().empty(); })) << "the board stayed open" << on_screen();
+    ASSERT_TRUE(step("the frame has the keyboard again", [&] { return focus() == frame; })) << "focus on " << focus() << on_screen();
+    x_client("xdotool key alt+f");
+    ASSERT_TRUE(step("Alt+F opens the File menu", [&] { return !others().empty(); })) << "no menu opened" << on_screen();
+    // Escape closes the menu, a second leaves the menu bar: the keys go to the list again.
+    x_client("xdotool key Escape");
+    ASSERT_TRUE(step("the menu closes", [&] { return others().empty(); })) << "the menu stayed open" << on_screen();
+    x_client("xdotool key Escape");
+    ASSERT_TRUE(step("View opens the board again", [&] { return press_until("alt+v", [&] { return !others().empty(); }); }))
+        << "no board opened" << on_screen();
+
+    // The list and the board open, the program is told to end.
+    kill(program.pid(), SIGTERM);
+    ASSERT_TRUE(step("SIGTERM ends the program", [&] { return !program.running(); }))
+        << "still running" << on_screen() << what_the_program_does(program, name);
+    EXPECT_TRUE(WIFEXITED(program.status())) << "ended by signal " << WTERMSIG(program.status());
+    EXPECT_EQ(WIFEXITED(program.status()) ? WEXITSTATUS(program.status()) : -1, 0);
+    std::ifstream ini(folder_ / "Zorvane.INI");
+    std::string settings((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+    for (const char* section :
+         {"[Main]\nMaximize=", "[BrowseScoreBoard]\nMaximize=", "[UpDateScoreBoard2]\nMaximize=", "[__Dont_Touch_Me__]\nSectors=0"})
+        EXPECT_NE(settings.find(section), std::string::npos) << section << " in:\n" << settings;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder_.path())) {
+        const std::string file = e.path().filename().string();
+        EXPECT_FALSE(file.ends_with("-wal") || file.ends_with("-shm")) << file << " left beside the tables";
+    }
+}
+
 }  // namespace
 }  // namespace zrv::testing
