@@ -31,6 +31,7 @@ ThreadContext* g_thread_1 = nullptr;  // under g_threads_mutex
 // refuses to close or has its message box answered. Lock order: this point, then g_threads_mutex.
 WaitPoint& g_closing = *new WaitPoint;
 std::mutex& g_closer_mutex = *new std::mutex;  // one closer at a time
+std::atomic<bool> g_unattended{false};         // set before the threads are asked to close
 
 ThreadHooks hooks() {
     std::lock_guard lock(g_hooks_mutex);
@@ -58,6 +59,7 @@ void* thread_main(void* arg) {
         std::lock_guard lock(g_threads_mutex);
         --g_pending_starts;
         g_threads.insert(&context);
+        if (g_unattended) context.request_close();  // started as the program ends: closes at once
     }
     run_thread(context, start->body);
     {
@@ -178,6 +180,7 @@ void run_as_main_thread(const std::function<void()>& body) {
     {
         std::lock_guard lock(g_threads_mutex);
         g_thread_1 = &context;
+        if (g_unattended) context.request_close();
     }
     run_thread(context, body);
     {
@@ -237,10 +240,6 @@ void request_close_everywhere() {
     std::lock_guard lock(g_threads_mutex);
     for (ThreadContext* t : g_threads) t->request_close();
     if (g_thread_1) g_thread_1->request_close();
-}
-
-namespace {
-std::atomic<bool> g_unattended{false};
 }
 
 void end_unattended() {

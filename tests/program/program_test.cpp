@@ -492,10 +492,15 @@ TEST_F(KeysAlone, SigtermStoresNoChangeOfAFormAndLogsIt) {
     start("sigterm-form");
     // "Manual display results", "Manual display results Kata"; "&Insert" opens its form.
     open_list("Right Right Right Right");
-    ASSERT_FALSE(open_window("the form", "alt+i").empty());
+    const std::string form = open_window("the form", "alt+i");
+    ASSERT_FALSE(form.empty());
     x_client("xdotool type --delay 20 'Zed Typed'");
     x_client("xdotool key Escape");
     ASSERT_TRUE(step("Escape asks whether to cancel", [&] { return others().size() == 2; })) << "no question" << on_screen();
+    EXPECT_TRUE(step("the question has the keyboard", [&] {
+        const std::string id = focus();
+        return !id.empty() && id != form && id != frame_;
+    })) << on_screen();
     end_by_sigterm();
     expect_ended_in_order({"Main", "BrowseResultadosManualesKata", "PantallaResultadosManualKata"});
     std::string rows;

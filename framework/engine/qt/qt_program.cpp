@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -85,7 +86,6 @@ public:
     ~EndSignals() {
         if (g_end_pipe[0] < 0) return;
         for (std::size_t i = 0; i < kEndSignals.size(); ++i) sigaction(kEndSignals[i], &previous_[i], nullptr);
-        delete notifier_;
         ::close(g_end_pipe[0]);
         ::close(g_end_pipe[1]);
         g_end_pipe[0] = g_end_pipe[1] = -1;
@@ -93,11 +93,11 @@ public:
     EndSignals(const EndSignals&) = delete;
     EndSignals& operator=(const EndSignals&) = delete;
 
-    // Once the engine runs: the signals read on the GUI thread.
+    // While the engine runs: the signals read on the GUI thread.
     void watch(QtEngine& engine) {
         if (g_end_pipe[0] < 0) return;
-        notifier_ = new QSocketNotifier(g_end_pipe[0], QSocketNotifier::Read);
-        QObject::connect(notifier_, &QSocketNotifier::activated, notifier_, [&engine] {
+        notifier_ = std::make_unique<QSocketNotifier>(g_end_pipe[0], QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [&engine] {
             char bytes[16];
             while (::read(g_end_pipe[0], bytes, sizeof bytes) > 0) {
             }
@@ -114,10 +114,12 @@ public:
             }
         });
     }
+    // The engine stops: a signal from now on waits in the pipe, unread.
+    void unwatch() { notifier_.reset(); }
 
 private:
     std::array<struct sigaction, kEndSignals.size()> previous_{};
-    QSocketNotifier* notifier_ = nullptr;
+    std::unique_ptr<QSocketNotifier> notifier_;
 };
 
 }  // namespace
@@ -152,6 +154,7 @@ int run_qt_program(int argc, char** argv, std::function<void()> program_body, st
                 &app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
         });
         code = app.exec();
+        end_signals.unwatch();
         engine.stop();  // nothing waits on the GUI any more
         body.join();
         wait_for_threads(5000);
