@@ -376,9 +376,13 @@ protected:
         name_ = name;
         xvfb_ = start_display();
         ASSERT_FALSE(display_.empty()) << "Xvfb did not start";
-        program_ = std::make_unique<Child>(std::vector<std::string>{ZRV_PROGRAM},
-                                           environment({{"DISPLAY", display_}, {"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", ""}}),
-                                           fs::path(ZRV_ARTIFACT_DIR) / (name + ".log"));
+        // It ends by itself here: in a sanitized build what the system's libraries keep till the
+        // end is not reported as the program's leak.
+        const std::string suppressions = "suppressions=" + (source_dir() / "tests" / "program" / "lsan.supp").string();
+        program_ = std::make_unique<Child>(
+            std::vector<std::string>{ZRV_PROGRAM},
+            environment({{"DISPLAY", display_}, {"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", ""}, {"LSAN_OPTIONS", suppressions}}),
+            fs::path(ZRV_ARTIFACT_DIR) / (name + ".log"));
         std::vector<std::string> shown;
         ASSERT_TRUE(step("the frame shows", [&] { return !(shown = windows(shown_by_program())).empty() || !program_->running(); }) &&
                     !shown.empty())
