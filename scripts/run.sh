@@ -18,9 +18,9 @@ mkdir -p "$work"
 
 cd "$work"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
-  # Xvfb picks a free display number and writes it to the file.
-  # The display runs in a session of its own: Ctrl+C reaches the program, which ends in order on
-  # it, and not the display under it. It goes once the program has ended.
+  # Xvfb picks a free display number and writes it to the file. It runs in a session of its own:
+  # Ctrl+C ends the program, in order, and not the display under it, which goes once the program
+  # has ended.
   number_file=$(mktemp)
   setsid Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" 2>"$work/Xvfb.log" &
   xvfb=$!
@@ -45,7 +45,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFOR
   echo "  To end it:           Ctrl+C here (it saves its window places and closes its tables, as File > Exit does)"
   DISPLAY=$display "$build/app/zorvane" &
   program=$!
-  # Ctrl+C (or the script asked to end) is passed on to the program, and the script waits for it.
+  # Ctrl+C (or the script asked to end) is passed on to the program, which as a job of the script
+  # does not get Ctrl+C itself, and the script waits for it.
   trap 'kill -TERM "$program" 2>/dev/null' INT TERM HUP
   while status=0; wait "$program" || status=$?; kill -0 "$program" 2>/dev/null; do :; done
   exit "$status"

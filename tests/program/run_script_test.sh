@@ -34,7 +34,8 @@ wait_for() {
 mkdir "$tmp/bin"
 printf '#!/bin/sh\nexit 0\n' >"$tmp/bin/cmake"
 chmod +x "$tmp/bin/cmake"
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$tmp/bin:$PATH" ZRV_BUILD="$build" \
+# Started as from a terminal: Ctrl+C not ignored, as it is for a job in the background.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM --default-signal=INT PATH="$tmp/bin:$PATH" ZRV_BUILD="$build" \
   setsid "$top/scripts/run.sh" "$tmp/work" >"$tmp/out" 2>&1 &
 script=$!
 

@@ -74,14 +74,18 @@ extern "C" void on_end_signal(int number) {
 
 class EndSignals {
 public:
-    // Caught from here on; a signal before the application exists waits in the pipe.
+    // Caught from here on; a signal before the application exists waits in the pipe. A signal
+    // the program was started to ignore (nohup, a background job's Ctrl+C) stays ignored.
     EndSignals() {
         if (::pipe2(g_end_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
         struct sigaction action {};
         action.sa_handler = &on_end_signal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        for (std::size_t i = 0; i < kEndSignals.size(); ++i) sigaction(kEndSignals[i], &action, &previous_[i]);
+        for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
+            sigaction(kEndSignals[i], nullptr, &previous_[i]);
+            if (previous_[i].sa_handler != SIG_IGN) sigaction(kEndSignals[i], &action, nullptr);
+        }
     }
     ~EndSignals() {
         if (g_end_pipe[0] < 0) return;
