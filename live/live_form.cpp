@@ -384,9 +384,30 @@ bool LiveForm::confirm_close() {
     if (!decl_.request_handling || remote_close_) return true;
     const int r = request();
     if ((r == kRequestInsert || r == kRequestChange) && changed_since_open()) {
-        if (app_error_reporter().raise(10) != ButtonYes) return false;
+        // Ended by the system (also while the question was on the screen): nobody is asked.
+        if (!ending_unattended() && app_error_reporter().raise(10) == ButtonYes) return true;
+        if (!ending_unattended()) return false;
+        log_unstored();
     }
     return true;
+}
+
+// Each value of the record that differs from the record as last read (as the form opened,
+// before any re-read) is the form's change not stored: one line each in the error log.
+void LiveForm::log_unstored() {
+    const store::RecordBuffer& record = table_->record();
+    const store::RecordBuffer& read = as_read_ ? *as_read_ : *open_copy_;
+    const store::TableLayout& layout = table_->layout();
+    const int key = layout.field_index(decl_.key_field);
+    const std::string where = table_->file_label() + ", record " + (key >= 0 ? field_value(record, key).text() : std::string("?"));
+    const auto log = [&](const std::string& field, const std::string& text) {
+        app_error_reporter().log("Not stored, the program was ended: " + where + ", field " + field + ", text \"" + text + "\"");
+    };
+    for (int f = 0; f < static_cast<int>(layout.fields.size()); ++f)
+        if (layout.fields[f].kind != store::FieldKind::Group && record.get_text(f) != read.get_text(f))
+            log(layout.fields[f].name, field_value(record, f).text());
+    for (int m = 0; m < static_cast<int>(layout.memos.size()); ++m)
+        if (record.memo(m) != read.memo(m)) log(layout.memos[m].name, record.memo(m));
 }
 
 }  // namespace zrv::live

@@ -145,6 +145,8 @@ private:
     void log_typed_at_close(bool stored) const;
     // Each completion keeps the record for Ctrl+H.
     void keep_history();
+    // The program ends unattended: the changes not stored, into the error log.
+    void log_unstored();
 
     OperatorChanges changes_;
     bool ticking_ = false;  // a timer event is being handled

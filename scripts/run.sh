@@ -18,11 +18,16 @@ mkdir -p "$work"
 
 cd "$work"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
-  # Xvfb picks a free display number and writes it to the file.
+  # Xvfb picks a free display number and writes it to the file. It runs in a session of its own:
+  # Ctrl+C ends the program, in order, and not the display under it, which goes once the program
+  # has ended.
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" 2>"$work/Xvfb.log" &
+  setsid Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" 2>"$work/Xvfb.log" &
   xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null; rm -f "$number_file"' EXIT INT TERM
+  trap 'kill "$xvfb" 2>/dev/null; rm -f "$number_file"' EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
   tries=0
   until [ -s "$number_file" ]; do
     tries=$((tries + 1))
@@ -37,8 +42,13 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFOR
   echo "  A screenshot:        DISPLAY=$display import -window root zorvane.png"
   echo "  Keys and clicks:     DISPLAY=$display xdotool key alt+d   (xdotool mousemove X Y click 1, ...)"
   echo "  Or run it on a desktop, where it opens its own window."
-  status=0
-  DISPLAY=$display "$build/app/zorvane" || status=$?
+  echo "  To end it:           Ctrl+C here (it saves its window places and closes its tables, as File > Exit does)"
+  DISPLAY=$display "$build/app/zorvane" &
+  program=$!
+  # Ctrl+C (or the script asked to end) is passed on to the program, which as a job of the script
+  # does not get Ctrl+C itself, and the script waits for it.
+  trap 'kill -TERM "$program" 2>/dev/null' INT TERM HUP
+  while status=0; wait "$program" || status=$?; kill -0 "$program" 2>/dev/null; do :; done
   exit "$status"
 fi
 exec "$build/app/zorvane"

@@ -140,11 +140,12 @@ public:
 
     // Closing the frame closes every screen first and lets its thread end (placements saved),
     // waiting for the operator's answer where a screen asks one; a screen that will not close
-    // keeps the frame open, and the frame says so.
+    // keeps the frame open, and the frame says so. Ended by the system, the frame closes all the
+    // same (the message goes to the error log).
     bool confirm_close() override {
         if (close_other_threads()) return true;
         app_error_reporter().raise(kNotClosedMessage);
-        return false;
+        return ending_unattended();
     }
 };
 

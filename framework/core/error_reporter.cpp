@@ -6,6 +6,8 @@
 #include <ctime>
 #include <utility>
 
+#include "framework/core/thread_context.h"
+
 namespace zrv {
 namespace {
 
@@ -99,16 +101,19 @@ Button ErrorReporter::raise(int number) {
     std::string text = format(message.text);
     t_status.prev_error_id = t_status.current.number;
     t_status.current = message;
-    if (t_quiet > 0) {
-        log(title + " (" + std::to_string(number) + "): " + text);
-        if (message.buttons & ButtonNo) return ButtonNo;
-        if (message.buttons & ButtonCancel) return ButtonCancel;
-        return message.default_button;
-    }
+    if (t_quiet > 0 || ending_unattended()) return declined(message, title, text);
     return show_message(message, title, text);
 }
 
+Button ErrorReporter::declined(const MessageDefinition& message, const std::string& title, const std::string& text) {
+    log(title + " (" + std::to_string(message.number) + "): " + text);
+    if (message.buttons & ButtonNo) return ButtonNo;
+    if (message.buttons & ButtonCancel) return ButtonCancel;
+    return message.default_button;
+}
+
 Button ErrorReporter::show_message(const MessageDefinition& message, const std::string& title, const std::string& text) {
+    if (ending_unattended()) return declined(message, title, text);
     MessageBoxHandler handler;
     {
         std::lock_guard lock(mutex_);

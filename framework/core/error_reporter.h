@@ -78,7 +78,8 @@ public:
     // While one lives on a thread, that thread's messages show no box: each becomes a line of the
     // error log and is answered as declined (No, else Cancel, where the message offers them;
     // otherwise its default button). For work no operator is there to answer: a screen closed
-    // by another program.
+    // by another program. While the program ends unattended (end_unattended) every thread's
+    // messages go that way.
     class Quiet {
     public:
         Quiet();
@@ -182,6 +183,9 @@ public:
     void set_notice_handler(NoticeHandler handler);
 
 private:
+    // No box: the message becomes a line of the error log, answered as declined (see Quiet).
+    Button declined(const MessageDefinition& message, const std::string& title, const std::string& text);
+
     mutable std::mutex mutex_;
     std::vector<MessageDefinition> messages_;
     std::vector<Raised> history_;

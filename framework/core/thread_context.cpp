@@ -31,6 +31,7 @@ ThreadContext* g_thread_1 = nullptr;  // under g_threads_mutex
 // refuses to close or has its message box answered. Lock order: this point, then g_threads_mutex.
 WaitPoint& g_closing = *new WaitPoint;
 std::mutex& g_closer_mutex = *new std::mutex;  // one closer at a time
+std::atomic<bool> g_unattended{false};         // set before the threads are asked to close
 
 ThreadHooks hooks() {
     std::lock_guard lock(g_hooks_mutex);
@@ -58,6 +59,7 @@ void* thread_main(void* arg) {
         std::lock_guard lock(g_threads_mutex);
         --g_pending_starts;
         g_threads.insert(&context);
+        if (g_unattended) context.request_close();  // started as the program ends: closes at once
     }
     run_thread(context, start->body);
     {
@@ -82,7 +84,10 @@ Event EventQueue::take(Window& window) {
     std::unique_lock lock(point_.mutex());
     for (;;) {
         ThreadContext* owner = window.owner();
-        if (owner && owner->close_requested() && !window.close_down_posted) {
+        const bool closing = owner && owner->close_requested() && !window.close_down_posted;
+        // Ended unattended, what the operator did before the end (the text of an entry not yet
+        // left, taken as the end began) reaches the window before the close.
+        if (closing && (events_.empty() || !ending_unattended())) {
             window.close_down_posted = true;
             Event e;
             e.kind = EventKind::CloseWindow;
@@ -96,6 +101,7 @@ Event EventQueue::take(Window& window) {
             // An event for another window of the thread: that window waits for a child, and a
             // waiting window gets no events.
         }
+        if (closing) continue;
         const int interval = window.timer();
         std::int64_t deadline = -1;
         if (interval > 0) {
@@ -174,6 +180,7 @@ void run_as_main_thread(const std::function<void()>& body) {
     {
         std::lock_guard lock(g_threads_mutex);
         g_thread_1 = &context;
+        if (g_unattended) context.request_close();
     }
     run_thread(context, body);
     {
@@ -234,6 +241,13 @@ void request_close_everywhere() {
     for (ThreadContext* t : g_threads) t->request_close();
     if (g_thread_1) g_thread_1->request_close();
 }
+
+void end_unattended() {
+    g_unattended = true;
+    request_close_everywhere();
+}
+
+bool ending_unattended() { return g_unattended.load(); }
 
 bool wait_for_threads(int limit_ms) {
     std::unique_lock lock(g_threads_mutex);

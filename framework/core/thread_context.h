@@ -110,6 +110,11 @@ int running_threads();
 bool close_other_threads(int limit_ms = 30000);
 // Asks every procedure thread, thread 1 included, to close its windows; does not wait.
 void request_close_everywhere();
+// The system ends the program (a logout, a shutdown, Ctrl+C): every procedure thread is asked to
+// close its windows, as closing the frame asks them, and from then on nobody is asked anything:
+// each message goes to the error log, a form's changes not yet stored are dropped. Does not wait.
+void end_unattended();
+bool ending_unattended();
 // Waits until every procedure thread has ended (tests, program end).
 bool wait_for_threads(int limit_ms = 30000);
 // A thread whose window refused to close while closing down reports it here.

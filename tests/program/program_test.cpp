@@ -368,5 +368,151 @@ TEST_F(Program, AScoreboardOpenedFromTheMenusShowsItsClockInThePaintDigits) {
     }
 }
 
+// The program under X with no window manager (a hall's display PC), driven by keys alone.
+class KeysAlone : public Program {
+protected:
+    // Starts the display and the program on it, and waits for its frame.
+    void start(const std::string& name) {
+        name_ = name;
+        xvfb_ = start_display();
+        ASSERT_FALSE(display_.empty()) << "Xvfb did not start";
+        // It ends by itself here: in a sanitized build what the system's libraries keep till the
+        // end is not reported as the program's leak.
+        const std::string suppressions = "suppressions=" + (source_dir() / "tests" / "program" / "lsan.supp").string();
+        program_ = std::make_unique<Child>(
+            std::vector<std::string>{ZRV_PROGRAM},
+            environment({{"DISPLAY", display_}, {"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", ""}, {"LSAN_OPTIONS", suppressions}}),
+            fs::path(ZRV_ARTIFACT_DIR) / (name + ".log"));
+        std::vector<std::string> shown;
+        ASSERT_TRUE(step("the frame shows", [&] { return !(shown = windows(shown_by_program())).empty() || !program_->running(); }) &&
+                    !shown.empty())
+            << "the frame never showed" << what_the_program_does(*program_, name);
+        frame_ = shown.front();
+    }
+    std::string shown_by_program() const { return "--onlyvisible --pid " + std::to_string(program_->pid()); }
+    // The program's windows shown beside the frame: a menu, a board, a form.
+    std::vector<std::string> others() {
+        std::vector<std::string> ids = windows(shown_by_program());
+        std::erase(ids, frame_);
+        return ids;
+    }
+    std::string focus() {
+        std::string id = x_client("xdotool getwindowfocus");
+        while (!id.empty() && id.back() == '\n') id.pop_back();
+        return id;
+    }
+    std::string on_screen() {
+        const fs::path png = fs::path(ZRV_ARTIFACT_DIR) / (name_ + ".png");
+        return (grab(png) ? " (the screen: " + png.string() + ")" : std::string()) + what_the_program_does(*program_, name_);
+    }
+    // A key that finds nobody is lost, so it is sent again until its window answers, waiting
+    // longer each time.
+    bool press_until(const std::string& keys, const std::function<bool()>& answered) {
+        auto patience = 1500ms;
+        return wait_until(
+            [&] {
+                x_client("xdotool key " + keys);
+                const bool done = wait_until(answered, patience);
+                patience = std::min(2 * patience, std::chrono::milliseconds(20s));
+                return done;
+            },
+            kStepLimit);
+    }
+    // "&Display Katas" by its access key, with no click: the frame has the keyboard from the
+    // start. Then right and down to a list's item.
+    void open_list(const std::string& keys) {
+        ASSERT_TRUE(step("Alt+D opens a menu", [&] { return press_until("alt+d", [&] { return !others().empty(); }); }))
+            << "the frame never took the keyboard" << on_screen();
+        x_client("xdotool key --delay 60 " + keys + " Return");
+        ASSERT_TRUE(step("the menu closes", [&] { return others().empty(); })) << "the menu stayed open" << on_screen();
+    }
+    // A key of the window that has the keyboard opens a window (a board, a form), which takes the
+    // keyboard as it shows; its id.
+    std::string open_window(const std::string& what, const std::string& key) {
+        std::string id;
+        EXPECT_TRUE(step((key + " opens " + what).c_str(), [&] { return press_until(key, [&] { return !others().empty(); }); }))
+            << "no " << what << " opened" << on_screen();
+        if (const std::vector<std::string> shown = others(); !shown.empty()) id = shown.front();
+        EXPECT_TRUE(step("it has the keyboard", [&] { return focus() == id; })) << "focus on " << focus() << on_screen();
+        return id;
+    }
+    // SIGTERM: the program ends by itself, with code 0.
+    void end_by_sigterm() {
+        kill(program_->pid(), SIGTERM);
+        ASSERT_TRUE(step("SIGTERM ends the program", [&] { return !program_->running(); })) << "still running" << on_screen();
+        EXPECT_TRUE(WIFEXITED(program_->status())) << "ended by signal " << WTERMSIG(program_->status());
+        EXPECT_EQ(WIFEXITED(program_->status()) ? WEXITSTATUS(program_->status()) : -1, 0);
+    }
+    std::string file(const std::string& name) {
+        std::ifstream in(folder_ / name);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    // The settings file holds each window's section and the "Sectors" entry; no -wal or -shm
+    // file is left beside the tables.
+    void expect_ended_in_order(const std::vector<std::string>& windows) {
+        const std::string settings = file("Zorvane.INI");
+        for (const std::string& w : windows)
+            EXPECT_NE(settings.find("[" + w + "]\nMaximize="), std::string::npos) << w << " in:\n" << settings;
+        EXPECT_NE(settings.find("[__Dont_Touch_Me__]\nSectors=0"), std::string::npos) << settings;
+        for (const fs::directory_entry& e : fs::directory_iterator(folder_.path())) {
+            const std::string name = e.path().filename().string();
+            EXPECT_FALSE(name.ends_with("-wal") || name.ends_with("-shm")) << name << " left beside the tables";
+        }
+    }
+
+    std::string name_, frame_;
+    std::unique_ptr<Child> xvfb_, program_;  // the program ends before its display
+};
+
+// The keyboard goes where a desktop sends it: the frame has it at start, a board opened by View
+// takes it and closes on Escape, and the frame has it again. SIGTERM then ends the program as
+// File > Exit does, the list and the board open.
+TEST_F(KeysAlone, TheKeyboardGoesWhereADesktopSendsItAndSigtermEndsTheProgramInOrder) {
+    ASSERT_EQ(run_scoring_tool({"create"}), 0);
+    ASSERT_EQ(run_scoring_tool({"set", "ScoreBoard", "1", "FullNameAka=Aiko Tanaka", "FullNameAo=Bruno Silva"}), 0);
+    start("keyboard-and-sigterm");
+    // "&Display Kumite Individual", "&Score Board 1 Classic"; the list's "&View" opens bout 1's board.
+    open_list("Right Right Down Down Down");
+    ASSERT_FALSE(open_window("the board", "alt+v").empty());
+    x_client("xdotool key Escape");
+    ASSERT_TRUE(step("Escape closes the board", [&] { return others().empty(); })) << "the board stayed open" << on_screen();
+    ASSERT_TRUE(step("the frame has the keyboard again", [&] { return focus() == frame_; })) << "focus on " << focus() << on_screen();
+    x_client("xdotool key alt+f");
+    ASSERT_TRUE(step("Alt+F opens the File menu", [&] { return !others().empty(); })) << "no menu opened" << on_screen();
+    // Escape closes the menu, a second leaves the menu bar: the keys go to the list again.
+    x_client("xdotool key Escape");
+    ASSERT_TRUE(step("the menu closes", [&] { return others().empty(); })) << "the menu stayed open" << on_screen();
+    x_client("xdotool key Escape");
+    ASSERT_FALSE(open_window("the board again", "alt+v").empty());
+    end_by_sigterm();
+    expect_ended_in_order({"Main", "BrowseScoreBoard", "UpDateScoreBoard2"});
+}
+
+// SIGTERM while a form holds a name typed and not yet stored, its question "Changes will be
+// lost!" on the screen: nobody is asked, the table is not written (the insert's record goes),
+// and the name goes into the error log.
+TEST_F(KeysAlone, SigtermStoresNoChangeOfAFormAndLogsIt) {
+    ASSERT_EQ(run_scoring_tool({"create"}), 0);
+    start("sigterm-form");
+    // "Manual display results", "Manual display results Kata"; "&Insert" opens its form.
+    open_list("Right Right Right Right");
+    const std::string form = open_window("the form", "alt+i");
+    ASSERT_FALSE(form.empty());
+    x_client("xdotool type --delay 20 'Zed Typed'");
+    x_client("xdotool key Escape");
+    ASSERT_TRUE(step("Escape asks whether to cancel", [&] { return others().size() == 2; })) << "no question" << on_screen();
+    EXPECT_TRUE(step("the question has the keyboard", [&] {
+        const std::string id = focus();
+        return !id.empty() && id != form && id != frame_;
+    })) << on_screen();
+    end_by_sigterm();
+    expect_ended_in_order({"Main", "BrowseResultadosManualesKata", "PantallaResultadosManualKata"});
+    std::string rows;
+    EXPECT_EQ(run_sqlite3((folder_ / "ResultadosManual.sqlite").string(), "SELECT count(*) FROM ResultadosManual;", &rows), 0);
+    EXPECT_EQ(rows, "0\n");
+    const std::string log = file("Zorvane.log");
+    EXPECT_NE(log.find("ResultadosManual, record 1, field RM:PrimerLugarNombre, text \"Zed Typed\""), std::string::npos) << log;
+}
+
 }  // namespace
 }  // namespace zrv::testing

@@ -1,7 +1,8 @@
 #!/bin/sh
 # scripts/run.sh without a display: it starts the program on a virtual display of its own and
-# prints that display's number and the commands to look at it; the screenshot command it prints
-# shows the program's frame, and ending the script ends the program and its display.
+# prints that display's number and the commands to look at it and type into it; the screenshot
+# command it prints shows the program's frame, its key command opens the frame's menu, and Ctrl+C
+# ends the program as File > Exit does, then the script and its display.
 #   run_script_test.sh <source folder> <build folder holding app/zorvane>
 # The build itself is not redone here: cmake is a stand-in that does nothing.
 set -eu
@@ -33,7 +34,8 @@ wait_for() {
 mkdir "$tmp/bin"
 printf '#!/bin/sh\nexit 0\n' >"$tmp/bin/cmake"
 chmod +x "$tmp/bin/cmake"
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH="$tmp/bin:$PATH" ZRV_BUILD="$build" \
+# Started as from a terminal: Ctrl+C not ignored, as it is for a job in the background.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM --default-signal=INT PATH="$tmp/bin:$PATH" ZRV_BUILD="$build" \
   setsid "$top/scripts/run.sh" "$tmp/work" >"$tmp/out" 2>&1 &
 script=$!
 
@@ -49,8 +51,26 @@ wait_for 'DISPLAY=$display xdotool search --onlyvisible --name "External scorebo
 [ -s "$tmp/zorvane.png" ] || fail "no screenshot"
 [ -f "$tmp/work/TimeUP.wav" ] || fail "the working folder lacks the time-up sound"
 
-# Ending the script ends the program and its display.
-kill -TERM "-$script"
+# The printed key command opens the frame's menu, with no click: a menu is a second window shown.
+key=$(sed -n "s/.*\(DISPLAY=$display xdotool key [^ ]*\).*/\1/p" "$tmp/out" | head -n 1)
+shown() { DISPLAY=$display xdotool search --onlyvisible --classname . 2>/dev/null | wc -l; }
+frame_only=$(shown)
+# A key sent before the frame has the keyboard is lost: sent again until the menu shows.
+menu_opens() {
+  eval "$key" >/dev/null 2>&1
+  n=0
+  until [ "$(shown)" -gt "$frame_only" ]; do
+    n=$((n + 1))
+    [ "$n" -gt 20 ] && return 1
+    sleep 0.1
+  done
+}
+wait_for menu_opens || fail "\"$key\" opened no menu"
+
+# Ctrl+C, as a terminal sends it to the script and the program, ends the program as File > Exit
+# does (the frame's placement and the "Sectors" entry saved, the table files closed), then the
+# script and its display.
+kill -INT "-$script"
 ended() {
   state=$(ps -o stat= -p "$script" 2>/dev/null || true)
   [ -z "$state" ] || [ "${state#Z}" != "$state" ]
@@ -59,4 +79,9 @@ wait_for ended || fail "run.sh did not end"
 wait "$script" || true
 script=""
 wait_for '! DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1' || fail "the display $display is still there"
-echo "run.sh printed the display $display; the screenshot command showed the program"
+grep -q '^\[Main\]' "$tmp/work/Zorvane.INI" || fail "no placement of the frame saved"
+grep -q '^Sectors=0' "$tmp/work/Zorvane.INI" || fail "no \"Sectors\" entry saved"
+for left in "$tmp"/work/*-wal "$tmp"/work/*-shm; do
+  [ -e "$left" ] && fail "$left left beside the tables"
+done
+echo "run.sh printed the display $display; the screenshot and key commands worked; Ctrl+C ended the program in order"

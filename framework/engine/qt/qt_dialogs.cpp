@@ -111,6 +111,7 @@ void QtEngine::Impl::show_for_thread(QDialog* dialog, const void* thread, std::f
                          finished(result);
                      });
     dialog->show();
+    dialog->activateWindow();  // the keyboard goes to the question, also without a window manager
 }
 
 Button QtEngine::message_box(const MessageBoxRequest& r) {

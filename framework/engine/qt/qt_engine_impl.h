@@ -30,6 +30,7 @@
 #include <QStatusBar>
 
 #include "framework/core/clock.h"
+#include "framework/core/thread_context.h"
 #include "framework/core/window.h"
 #include "framework/engine/qt/qt_engine.h"
 #include "framework/engine/qt/qt_widgets.h"
@@ -195,6 +196,8 @@ struct QtEngine::Impl {
             }
             cv.notify_all();
         };
+        // While the program ends unattended nobody is there to answer: no request is shown.
+        if (ending_unattended()) return fallback;
         if (on_gui()) {
             QEventLoop loop;
             QPointer<QEventLoop> waiting = &loop;
@@ -210,7 +213,7 @@ struct QtEngine::Impl {
             std::lock_guard lock(mutex);
             return state->value ? *state->value : fallback;
         }
-        if (!post([start, answer] { start(answer); })) return fallback;
+        if (!post([start, answer, fallback] { ending_unattended() ? answer(fallback) : start(answer); })) return fallback;
         std::unique_lock lock(mutex);
         if (!state->value && !stopped) {
             // The asking thread waits for the operator: it is idle meanwhile.
@@ -240,6 +243,9 @@ struct QtEngine::Impl {
     void build(Mirror& m);
     void sync(Mirror& m);
     void destroy(Mirror& m);
+    // The keyboard goes to the window: a child becomes the frame's active one, and the window
+    // on the screen around it takes the input focus, with or without a window manager.
+    void activate(Mirror& m);
     void apply_window(Mirror& m, bool first);
     void apply_placement(Mirror& m, const Placement& p);
     // The room a window is placed in: the frame's client area for a child window, else the

@@ -113,28 +113,39 @@ void QtEngine::Impl::build(Mirror& m) {
 void QtEngine::Impl::destroy(Mirror& m) {
     m.alive = false;
     m.views.clear();
+    // Whether the program had the keyboard in this window (not in another program's).
+    QWidget* active = QApplication::activeWindow();
+    const bool had_keyboard = m.top && active && m.top->window() == active;
     if (m.top) {
         if (m.area && frame_area == m.area) frame_area = nullptr;
         m.top->hide();
         delete m.top.data();
     }
-    // The window it was opened from comes to the front, not whichever the frame would choose:
-    // at once, and again once the frame has done its own choosing.
-    if (Window* opener = m.window ? m.window->opener() : nullptr)
-        if (auto o = find(*opener)) {
-            const auto to_front = [weak = std::weak_ptr<Mirror>(o)] {
-                auto mp = weak.lock();
-                if (!mp || !mp->alive || !mp->top) return;
-                if (mp->sub && mp->sub->mdiArea()) {
-                    mp->sub->mdiArea()->setActiveSubWindow(mp->sub);
-                } else {
-                    mp->top->raise();
-                    mp->top->activateWindow();
-                }
-            };
-            to_front();
-            post(to_front);
-        }
+    // The window it was opened from comes to the front, not whichever the frame would choose,
+    // and takes the keyboard the closed one had: at once, and again once the frame has done its
+    // own choosing. A window opened from the frame's menus gives the keyboard back to the frame.
+    std::weak_ptr<Mirror> back;
+    if (Window* opener = m.window ? m.window->opener() : nullptr) back = find(*opener);
+    else if (Mirror* frame = frame_mirror(); frame && had_keyboard && m.kind != WindowKind::Frame) back = find(*frame->window);
+    if (back.expired()) return;
+    const auto to_front = [this, back, had_keyboard] {
+        auto mp = back.lock();
+        if (!mp || !mp->alive || !mp->top) return;
+        if (!mp->sub && mp->kind != WindowKind::Frame) mp->top->raise();
+        if (had_keyboard) activate(*mp);
+        else if (mp->sub && mp->sub->mdiArea()) mp->sub->mdiArea()->setActiveSubWindow(mp->sub);
+        else if (!mp->sub) mp->top->activateWindow();
+    };
+    to_front();
+    post(to_front);
+}
+
+void QtEngine::Impl::activate(Mirror& m) {
+    if (m.sub && m.sub->mdiArea() && m.sub->mdiArea()->activeSubWindow() != m.sub) m.sub->mdiArea()->setActiveSubWindow(m.sub);
+    // Where a window manager runs it is asked to activate the window; without one, Qt gives the
+    // window the X input focus itself.
+    QWidget* top = m.top ? m.top->window() : nullptr;
+    if (top && top->isVisible() && !top->isMinimized() && QApplication::activeWindow() != top) top->activateWindow();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -164,6 +175,9 @@ void QtEngine::Impl::sync(Mirror& m) {
         else m.top->show();
         m.reported = current_placement(m);
         m.placement_known = true;
+        // A window opened takes the keyboard: the frame at start, any other while the program
+        // has it (not from another program the operator works in).
+        if (!m.seen.minimized && (m.kind == WindowKind::Frame || QApplication::activeWindow())) activate(m);
     }
     apply_focus(m);
     // A window without a status bar of its own shows its control's message in the frame's.
