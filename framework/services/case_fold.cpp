@@ -75,6 +75,8 @@ private:
     bool latin_failed_ = false;
 };
 
+char32_t ascii_folded(char32_t c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+
 Folder& this_threads_folder() {
     thread_local Folder folder;
     return folder;
@@ -89,7 +91,7 @@ std::u32string folded_chars(std::string_view text, bool fold_case) {
     for (std::size_t at = 0; at < text.size();) {
         const char32_t c = next_code_point(text, at);
         if (c < 0x80) {
-            out += fold_case && c >= 'A' && c <= 'Z' ? c + 32 : c;
+            out += fold_case ? ascii_folded(c) : c;
             continue;
         }
         if (!folder) folder = &this_threads_folder();
@@ -104,7 +106,7 @@ bool folds_to(std::string_view text, std::u32string_view folded) {
     for (std::size_t at = 0; at < text.size();) {
         const char32_t c = next_code_point(text, at);
         if (c < 0x80) {
-            if (matched == folded.size() || folded[matched] != (c >= 'A' && c <= 'Z' ? c + 32 : c)) return false;
+            if (matched == folded.size() || folded[matched] != ascii_folded(c)) return false;
             ++matched;
             continue;
         }
@@ -114,13 +116,6 @@ bool folds_to(std::string_view text, std::u32string_view folded) {
         matched += f.size();
     }
     return matched == folded.size();
-}
-
-std::string folded_text(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t c : folded_chars(text)) append_utf8(out, c);
-    return out;
 }
 
 }  // namespace zrv

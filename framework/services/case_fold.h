@@ -22,8 +22,6 @@ namespace zrv {
 
 // The text folded, one code point a unit; its case is kept when `fold_case` is false.
 std::u32string folded_chars(std::string_view text, bool fold_case = true);
-// The text folded, in UTF-8.
-std::string folded_text(std::string_view text);
 // Whether the text folds to `folded` (case folded), found without folding the text's rest once a
 // character differs.
 bool folds_to(std::string_view text, std::u32string_view folded);
