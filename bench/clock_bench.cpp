@@ -1,10 +1,16 @@
 // CPU cost of the digital clock's tick in the window model: a countdown where one or two cells
 // change per tick, and a time of day jumping so that every digit cell changes on each tick.
-// The model runs headless here (no engine draws it).
+// The model runs headless here (no engine draws it). The countdown once more with a digit set read
+// from files, whose stamps the clock looks at four times a second.
 #include <time.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "clock/digital_clock.h"
 #include "framework/core/clock.h"
@@ -43,15 +49,16 @@ WindowLayout layout() {
 }
 
 // Mean CPU microseconds per tick over n ticks, step() running before each.
-double per_tick(int clock_type, int f12, int n, const std::function<void(SteppedClock&, int)>& step) {
+double per_tick(int clock_type, int f12, int n, const std::function<void(SteppedClock&, int)>& step,
+                const char* ini = ".\\bench-digits.ini") {
     SteppedClock stepped;
     set_clock(&stepped);
     {
         Window window(layout());
         DigitalClock clock;
         clock.create_helpers();
-        clock.attach_to_window(window, window.number_of("?PANEL"), 100, "Paint", ".\\Digits", ".\\bench-digits.ini", "Bench:xDC:4",
-                               f12, 0, clock_type, 0, kKeepPanel, 0xFFFFFF);
+        clock.attach_to_window(window, window.number_of("?PANEL"), 100, "Paint", ".\\Digits", ini, "Bench:xDC:4", f12, 0, clock_type,
+                               0, kKeepPanel, 0xFFFFFF);
         clock.set_countdown(5999);
         clock.tick();
         const double start = thread_cpu_us();
@@ -76,7 +83,20 @@ int main() {
     const double twelve = per_tick(kClockTimeOfDay12or24, kHours12, n, [](SteppedClock& c, int i) {
         c.tod_cs = (i % 2) ? (1 * 360000 + 23 * 6000) : (22 * 360000 + 45 * 6000);
     });
+    // A digit set of fourteen files (not pictures: only their stamps are looked at).
+    std::string folder = (std::filesystem::temp_directory_path() / "zrv-clock-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) return 1;
+    std::ofstream(folder + "/set.ini") << "[Digits]\nDig0=0.png\nDig1=1.png\nDig2=2.png\nDig3=3.png\nDig4=4.png\nDig5=5.png\nDig6=6."
+                                          "png\n"
+                                          "Dig7=7.png\nDig8=8.png\nDig9=9.png\nDig#=d.png\nDigClear=c.png\nDigA=a.png\nDigP=p.png\n";
+    for (const char* f : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "d", "c", "a", "p"})
+        std::ofstream(folder + "/" + f + ".png") << "x";
+    std::ofstream(folder + "/bench.ini") << "[Setup]\nBench:xDC:4:DigitsIni=" << folder << "/set.ini\n";
+    const double from_files = per_tick(
+        kClockCountdown, kHours24, n, [](SteppedClock& c, int) { c.ms += 100; }, (folder + "/bench.ini").c_str());
+    std::filesystem::remove_all(folder);
     std::printf("clock tick, countdown (1-2 cells change):        %.3f us CPU\n", countdown);
+    std::printf("clock tick, countdown, digit set from files:     %.3f us CPU\n", from_files);
     std::printf("clock tick, time of day, every digit changes:    %.3f us CPU\n", jumping);
     std::printf("clock tick, 12 hours, every cell changes:        %.3f us CPU\n", twelve);
     return 0;

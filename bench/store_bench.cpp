@@ -110,11 +110,22 @@ int main() {
                 cm.get_by_key(key);
             });
         };
+        // Two names by turns: neither finds the file as the last look-up did.
+        const auto by_turns = [&](const char* one, const char* two) {
+            int turn = 0;
+            return median_us(2000, [&] {
+                cm.record().set_text("CM:FullNameC", ++turn % 2 ? one : two);
+                cm.get_by_key(key);
+            });
+        };
         std::printf(
             "Competidor look-up by name of 3000: median %.1f us as stored, %.1f us A-Z in another case, %.1f us Cyrillic in "
             "another case, %.1f us Greek in another case, %.1f us not found\n",
             look_up("Петров 1501"), look_up("PETROV 1500"), look_up("ПЕТРОВ 1501"), look_up("ΠΑΠΑΔΌΠΟΥΛΟΣ 1502"),
             look_up("ПЕТРОВА 1501"));
+        std::printf(
+            "Competidor look-up by name of 3000, two names by turns: median %.1f us Cyrillic in another case, %.1f us not found\n",
+            by_turns("ПЕТРОВ 1501", "ПЕТРОВ 1516"), by_turns("ПЕТРОВА 1501", "ПЕТРОВА 1516"));
     }
 
     // 24 threads, each with all 23 tables in use at once.

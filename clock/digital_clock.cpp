@@ -201,8 +201,29 @@ void DigitalClock::show_digit(int cell, std::string_view text, bool show_zero) {
     // any other number: the cell keeps its image
 }
 
+// An image file of the set replaced or written on disk under its name shows in every cell, not
+// only in those whose digit changes next: the cells read their pictures again. The files are
+// looked at on a tick at most every quarter of a second, not decoded.
+void DigitalClock::follow_image_files() {
+    constexpr std::int64_t kLookEvery = 25;  // hundredths
+    const std::int64_t now = now_monotonic();
+    if (stamps_at_ >= 0 && now >= stamps_at_ && now - stamps_at_ < kLookEvery) return;
+    stamps_at_ = now;
+    bool changed = false;
+    for (std::size_t code = 0; code < images_.size(); ++code) {
+        auto& [name, stamp] = image_stamps_[code];
+        std::string now_stamp = image_file_stamp(images_[code]);
+        if (name == images_[code] && stamp != now_stamp) changed = true;  // another set's names are read anyway
+        name = images_[code];
+        stamp = std::move(now_stamp);
+    }
+    if (changed)
+        for (int i = 0; i < kCells; ++i) window_->image_file_changed(cell(i));
+}
+
 int DigitalClock::tick() {
     if (!window_) return 0;
+    follow_image_files();
     char text[9];
     bool time_of_day = false;
     if (is_stopwatch_ == 1) {

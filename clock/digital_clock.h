@@ -100,6 +100,7 @@ private:
     void refresh_digits();
     void place_cell(int cell);
     void finish_countdown();
+    void follow_image_files();
     bool twelve_hours() const { return clock_type_ == kClockTimeOfDay12or24 && f12_ini_ == kHours12; }
     std::string setup_entry(std::string_view suffix) const;
     std::int64_t now_monotonic() const;
@@ -142,6 +143,10 @@ private:
     std::unique_ptr<TimerLink> timer_link_;
     // What each cell shows, so a tick sets only the images that change.
     std::array<int, 8> shown_{};
+    // The image files as last looked at (each image's name and file stamp) and when, in
+    // monotonic hundredths (-1: not yet).
+    std::array<std::pair<std::string, std::string>, 14> image_stamps_;
+    std::int64_t stamps_at_ = -1;
 };
 
 }  // namespace zrv

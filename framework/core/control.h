@@ -105,6 +105,8 @@ struct ControlState {
     bool underline = false;
     int align = 0;      // 0 left, 1 centre, 2 right
     std::string image;  // image name (carried or file)
+    // Moved when the image's file changed on disk under the same name: engines read it again.
+    std::uint64_t image_version = 0;
     bool centred = false;
     bool stretched = false;
     bool checked = false;  // check boxes

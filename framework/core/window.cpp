@@ -197,6 +197,10 @@ void Window::set_image(int number, std::string_view image) {
     modify(number, [&](ControlState& c) { c.image = image; });
 }
 
+void Window::image_file_changed(int number) {
+    modify(number, [&](ControlState& c) { ++c.image_version; });
+}
+
 bool Window::checked(int number) const {
     std::lock_guard lock(mutex_);
     const ControlState* c = find(number);

@@ -108,6 +108,8 @@ public:
     void set_fill_colour(int number, Colour colour);
     void set_border_colour(int number, Colour colour);
     void set_image(int number, std::string_view image);
+    // The control's image file changed on disk: its picture is read again (ControlState::image_version).
+    void image_file_changed(int number);
     void set_checked(int number, bool checked);
     bool checked(int number) const;
     void set_selected(int number, int selected);

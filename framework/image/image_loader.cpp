@@ -1,8 +1,12 @@
 #include "framework/image/image_loader.h"
 
 #include <cctype>
+#include <sys/stat.h>
+
 #include <fstream>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "framework/services/carried_files.h"
 #include "framework/services/paths.h"
@@ -29,6 +33,13 @@ std::optional<std::vector<unsigned char>> read_file(std::string_view name) {
     return bytes;
 }
 
+std::span<const unsigned char> carried_image(std::string_view name) {
+    std::span<const unsigned char> carried;
+    if (!name.empty() && name.front() == '~') carried = carried_file(name.substr(1));
+    if (carried.empty()) carried = carried_file(name);
+    return carried;
+}
+
 }  // namespace
 
 std::optional<Image> decode_by_extension(std::string_view name, std::span<const unsigned char> bytes) {
@@ -45,13 +56,31 @@ std::optional<Image> decode_by_extension(std::string_view name, std::span<const 
 
 std::optional<Image> load_image(std::string_view name) {
     if (name.empty()) return std::nullopt;
-    std::span<const unsigned char> carried;
-    if (name.front() == '~') carried = carried_file(name.substr(1));
-    if (carried.empty()) carried = carried_file(name);
+    const std::span<const unsigned char> carried = carried_image(name);
     if (!carried.empty()) return decode_by_extension(name, carried);
     const auto bytes = read_file(name);
     if (!bytes) return std::nullopt;
     return decode_by_extension(name, *bytes);
+}
+
+std::string image_file_stamp(std::string_view name) {
+    if (name.empty()) return {};
+    // Each name's file as the system names it, found once per thread (native_path looks at every
+    // folder of the path) and again when it is no longer there; no file for a carried image.
+    thread_local std::unordered_map<std::string, std::optional<std::string>> paths;
+    auto it = paths.find(std::string(name));
+    if (it == paths.end()) {
+        std::optional<std::string> path;
+        if (carried_image(name).empty()) path = native_path(name);
+        it = paths.emplace(std::string(name), std::move(path)).first;
+    }
+    if (!it->second) return {};
+    struct stat st {};
+    if (::stat(it->second->c_str(), &st) != 0) {
+        it->second = native_path(name);
+        if (::stat(it->second->c_str(), &st) != 0) return {};
+    }
+    return std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + ":" + std::to_string(st.st_size);
 }
 
 }  // namespace zrv

@@ -25,6 +25,10 @@ inline constexpr std::int64_t kMaxImagePixels = 64LL * 1024 * 1024;
 inline constexpr std::uint64_t kMaxImageFileBytes = 256ULL * 1024 * 1024;
 
 std::optional<Image> load_image(std::string_view name);
+// The stamp of the file an image is read from (the time it last changed and its size, as one
+// text): it moves when the file is written or replaced. Empty for a carried image (they never
+// change) and for a name that names no file.
+std::string image_file_stamp(std::string_view name);
 
 // The decoders, each on a whole file's bytes.
 std::optional<Image> decode_png(std::span<const unsigned char> bytes);

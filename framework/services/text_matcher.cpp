@@ -1,12 +1,10 @@
 #include "framework/services/text_matcher.h"
 
 #include "framework/services/case_fold.h"
-#include "framework/services/utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,61 +31,6 @@ bool blank(char32_t c) { return c == ' ' || c == '\t'; }
 
 // Letters and digits, and every character beyond ASCII, make up words.
 bool word_char(char32_t c) { return c >= 0x80 || std::isalnum(static_cast<unsigned char>(c)); }
-
-// The base letters of the precomposed Latin letters U+00C0 to U+017F, one or two characters
-// each ("*" stands for a character kept as it is: the multiplication and division signs).
-constexpr const char* kLatinBase[] = {
-    "A", "A", "A",  "A",  "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",   // U+00C0
-    "D", "N", "O",  "O",  "O", "O", "O",  "*", "O", "U", "U", "U", "U", "Y", "TH", "ss",  // U+00D0
-    "a", "a", "a",  "a",  "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",   // U+00E0
-    "d", "n", "o",  "o",  "o", "o", "o",  "*", "o", "u", "u", "u", "u", "y", "th", "y",   // U+00F0
-    "A", "a", "A",  "a",  "A", "a", "C",  "c", "C", "c", "C", "c", "C", "c", "D",  "d",   // U+0100
-    "D", "d", "E",  "e",  "E", "e", "E",  "e", "E", "e", "E", "e", "G", "g", "G",  "g",   // U+0110
-    "G", "g", "G",  "g",  "H", "h", "H",  "h", "I", "i", "I", "i", "I", "i", "I",  "i",   // U+0120
-    "I", "i", "IJ", "ij", "J", "j", "K",  "k", "k", "L", "l", "L", "l", "L", "l",  "L",   // U+0130
-    "l", "L", "l",  "N",  "n", "N", "n",  "N", "n", "n", "N", "n", "O", "o", "O",  "o",   // U+0140
-    "O", "o", "OE", "oe", "R", "r", "R",  "r", "R", "r", "S", "s", "S", "s", "S",  "s",   // U+0150
-    "S", "s", "T",  "t",  "T", "t", "T",  "t", "U", "u", "U", "u", "U", "u", "U",  "u",   // U+0160
-    "U", "u", "U",  "u",  "W", "w", "Y",  "y", "Y", "Z", "z", "Z", "z", "Z", "z",  "s",   // U+0170
-};
-
-// Greek letters with tonos or dialytika, U+0386 to U+03CE, by their base letter (0: none).
-constexpr char16_t kGreekBase[] = {
-    0x391, 0,     0x395, 0x397, 0x399, 0,     0x39F, 0,      // U+0386
-    0x3A5, 0x3A9, 0x3B9, 0,     0,     0,     0,     0,      // U+038E
-    0,     0,     0,     0,     0,     0,     0,     0,      // U+0396
-    0,     0,     0,     0,     0,     0,     0,     0,      // U+039E
-    0,     0,     0,     0,     0x399, 0x3A5, 0x3B1, 0x3B5,  // U+03A6
-    0x3B7, 0x3B9, 0x3C5, 0,     0,     0,     0,     0,      // U+03AE
-    0,     0,     0,     0,     0,     0,     0,     0,      // U+03B6
-    0,     0,     0,     0,     0,     0,     0,     0,      // U+03BE
-    0,     0,     0,     0,     0x3B9, 0x3C5, 0x3BF, 0x3C5,  // U+03C6
-    0x3C9,                                                   // U+03CE
-};
-static_assert(std::size(kGreekBase) == 0x3CF - 0x386);
-
-// Appends c without its accents: a precomposed letter becomes its base letter(s), a combining
-// mark is left out, anything else stays.
-void append_base(std::u32string& out, char32_t c) {
-    if (c >= 0xC0 && c <= 0x17F) {
-        const char* base = kLatinBase[c - 0xC0];
-        if (*base != '*') {
-            for (; *base; ++base) out += static_cast<char32_t>(*base);
-            return;
-        }
-    } else if (c >= 0x300 && c <= 0x36F) {
-        return;  // combining accents
-    } else if (c >= 0x386 && c <= 0x3CE && kGreekBase[c - 0x386]) {
-        c = kGreekBase[c - 0x386];
-    } else if (c == 0x218 || c == 0x21A) {
-        c = c == 0x218 ? 'S' : 'T';  // Romanian S and T with comma below
-    } else if (c == 0x219 || c == 0x21B) {
-        c = c == 0x219 ? 's' : 't';
-    } else if (c == 0x401 || c == 0x451) {
-        c = c == 0x401 ? 0x415 : 0x435;  // Cyrillic IO as IE
-    }
-    out += c;
-}
 
 // The fewest single-character edits that turn word into some substring of text.
 std::size_t edits_to_substring(std::u32string_view word, std::u32string_view text) {
@@ -153,14 +96,7 @@ int word_score(std::u32string_view word, std::u32string_view text, bool whole_wo
 
 }  // namespace
 
-std::u32string TextMatcher::folded(std::string_view s, bool fold) {
-    std::u32string out;
-    out.reserve(s.size());
-    for (std::size_t at = 0; at < s.size();) append_base(out, next_code_point(s, at));
-    if (fold)
-        for (char32_t& c : out) c = fold_case(c);
-    return out;
-}
+std::u32string TextMatcher::folded(std::string_view s, bool fold) { return folded_chars(s, fold); }
 
 void TextMatcher::initialize() {
     case_insensitive_ = true;

@@ -7,9 +7,9 @@
 // a blank text 0. score() keeps no state between calls, so threads never mix their queries.
 //
 // Query and text are UTF-8 and compared character by character (code points), without their
-// accents: a precomposed Latin or Greek letter counts as its base letter ("Łódź" as "Lodz",
-// "ß" as "ss", "Ё" as "Е"), a combining accent not at all. Case-insensitive matching folds the
-// case of every script (case_fold.h).
+// accents in every script ("Łódź" as "Lodz", "Nguyễn" as "Nguyen", "Ё" as "Е"); case-insensitive
+// matching folds the case of every script too ("ΕΛΕΝΗ" as "ελενη", "IŞIKÇI" as "isikci"), as
+// case_fold.h tells.
 //
 // Words are separated by blanks (spaces, tabs); words past the tenth are ignored. One word's
 // score against the text:
@@ -36,8 +36,8 @@ public:
     void set_options(int option, bool on);
     void release();
     int score(std::string_view query, std::string_view text) const;
-    // The text as the search compares it: its characters without their accents, in lower case
-    // when `case_insensitive` is on. The lists' locators compare what is typed so.
+    // The text as the search compares it (folded_chars()): its characters without their accents,
+    // with their case folded when `case_insensitive` is on. The lists' locators compare so.
     static std::u32string folded(std::string_view text, bool case_insensitive = true);
 
 private:

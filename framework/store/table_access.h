@@ -243,9 +243,22 @@ private:
     // when that does not find it (deleted, its key changed, another key searched): the key is
     // then searched.
     bool read_where_found(int key, const FileStamp& stamp);
-    // The key searched for anew with the case of its text folded in every script (the file's
-    // index folds only A to Z); the record found is read. False when none is found so.
-    bool get_by_folded_key(int key);
+    // The key searched for anew with its texts folded, case and accents, in every script (the
+    // file's index folds only A to Z); the record found is read. False when none is found so.
+    // What it found is kept: while the file's stamp has not moved, the same search reads that
+    // record again without a search.
+    struct FoldedRead {
+        FileStamp stamp;
+        int key = -1;          // -1: none to go by
+        std::string searched;  // the key fields' images searched for
+        std::int64_t position = 0;
+    };
+    FoldedRead folded_;
+    bool get_by_folded_key(int key, const FileStamp& stamp);
+    // The ranges of the key's text component `text` (every component before it searched as it
+    // stands) whose texts begin beyond ASCII with a character that folds as `wanted` begins.
+    void first_characters(int key, std::size_t text, std::u32string_view wanted,
+                          std::vector<std::pair<std::string, std::string>>& ranges);
     // The SELECT of a keyed read, by key (at a position: the record there when it has the key);
     // built at its first use (it depends on the layout only).
     const std::string& keyed_select(int key, bool at_position = false);

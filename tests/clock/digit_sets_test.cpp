@@ -3,10 +3,12 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 
 #include "framework/core/app_services.h"
+#include "framework/image/image_loader.h"
 #include "framework/services/settings_file.h"
 #include "tests/clock/clock_host.h"
 #include "tests/support/temp_folder.h"
@@ -200,6 +202,36 @@ INSTANTIATE_TEST_SUITE_P(Sets, ChoosingASet,
                          ::testing::Values(SetCase{"UnderTheCurrentFolder", "Red", true, "red.ini", "png", 40, 60, 0},
                                            SetCase{"OutsideIt", "Amber", false, "amber.ini", "jpg", 48, 66, 16 | 12 << 8 | 8 << 16}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A set's image replaced on disk under its name shows in every cell, also in those whose digit
+// stays: each cell's picture is read again once the clock sees the file changed, which it looks at
+// every quarter of a second, not on every tick.
+TEST_F(DigitSets, AnImageReplacedOnDiskIsReadAgainInEveryCell) {
+    const fs::path set = folder.path() / "Digits" / "Red";
+    copy_demo_set("Red", set);
+    Window& w = start();
+    choose(w, 1, (set / "red.ini").string());
+    const auto versions = [&] {
+        std::vector<std::uint64_t> v;
+        for (int i = 0; i < 8; ++i) v.push_back(w.control(kFirstCell + i).image_version);
+        return v;
+    };
+    driver.advance_ms(500);
+    const std::vector<std::uint64_t> before = versions();
+    driver.advance_ms(3000);  // thirty ticks, nothing written
+    EXPECT_EQ(versions(), before);
+
+    const auto when = fs::last_write_time(set / "red_0.png");
+    fs::copy_file(set / "red_8.png", set / "red_0.png", fs::copy_options::overwrite_existing);
+    fs::last_write_time(set / "red_0.png", when + std::chrono::seconds(1));
+    driver.advance_ms(300);
+    EXPECT_EQ(shown(w), "00:01:15");  // the same images by name, "0" in four cells
+    const std::vector<std::uint64_t> after = versions();
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(after[i], before[i] + 1) << "cell " << i;
+    EXPECT_EQ(load_image(w.control(kFirstCell).image)->pixels, load_image((set / "red_8.png").string())->pixels);
+    driver.advance_ms(3000);
+    EXPECT_EQ(versions(), after);
+}
 
 TEST_F(DigitSets, CancellingOrChoosingNothingThatExistsChangesNothing) {
     copy_demo_set("Red", folder.path() / "Digits" / "Red");

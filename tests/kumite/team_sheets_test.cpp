@@ -37,6 +37,8 @@ protected:
         KumiteFixture::SetUp();
         event_ = add(TableId::KumiteEquipo5, {{"KE212:CodigoDeEvento", "TEAM-1"}});
         add(TableId::Competidor, {{"CM:FullNameC", "Aiko Tanaka"}, {"CM:DojoName", "Shotokan Norte"}});
+        add(TableId::Competidor, {{"CM:FullNameC", "Ayşe Yılmaz"}, {"CM:DojoName", "Işık Dojo"}});
+        add(TableId::Competidor, {{"CM:FullNameC", "İlkay Işıkçı"}, {"CM:DojoName", "Ankara Karate"}});
         add(TableId::Colores, {{"COL:COLORES", "ROJO"}});
     }
     Window& open(const std::string& sheet, const char* button = "?CHANGE:4") {
@@ -259,6 +261,10 @@ TEST_F(TeamSheets, AcceptingANameLooksTheCompetitorUp) {
         {"UpdateEquipo5", "NOMBRECOMPETIDOR5E4R1R", "NOMBREDOJOCOMPETIDOR5E4R1R", "Aiko Tanaka", "", "Shotokan Norte"},
         {"UpdateEquipo5", "COMPETIDORDESEMPATEEW2R3R", "NOMBRECOMPETIDORDOJODEW2R3R", "Aiko Tanaka", "", "Shotokan Norte"},
         {"UpdateEquipo5", "NOMBRECOMPETIDOR2E2R1R", "NOMBRECOMPETIDOR2DOJOE2R1R", "Nobody Known", "SelectCompetidor2", ""},
+        // Turkish names typed in capitals, or with no dots on their I
+        {"UpdateEquipo5", "NOMBRECOMPETIDOR3E1R1A", "NOMBRECOMPETIDOR3DOJOE1R1A", "AYŞE YILMAZ", "", "Işık Dojo"},
+        {"UpdateEquipo5", "NOMBRECOMPETIDOR4E1R1A", "NOMBRECOMPETIDOR4DOJOE1R1A", "İLKAY IŞIKÇI", "", "Ankara Karate"},
+        {"UpdateEquipo3", "COMPETIDORDESEMPATEE4R1R", "NOMBRECOMPETIDORDOJODE4R1R", "ilkay isikci", "", "Ankara Karate"},
         {"UpdateEquipo5", "NOMBRECOMPETIDOR2EW1R3R", "NOMBREDOJOCOMPETIDOR2EW1R3R", "Aiko Tanaka", "", "old dojo"},
         {"UpdateEquipo5", "NOMBRECOMPETIDOR3EL2R4A", "NOMBREDOJOCOMPETIDOR3EL2R4A", "Nobody Known", "", "old dojo"},
         {"UpdateEquipo3", "NOMBRECOMPETIDOR1E4R1R", "NOMBREDOJOCOMPETIDOR1E4R1R", "Aiko Tanaka", "", "old dojo"},

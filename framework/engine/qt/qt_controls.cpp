@@ -358,7 +358,7 @@ void QtEngine::Impl::apply_control(Mirror& m, ControlView& v, const ControlState
         }
         case ControlKind::Image: {
             auto* label = static_cast<QLabel*>(w);
-            if (changed(&ControlState::image)) v.picture = qt::load_pixmap(c.image);
+            if (changed(&ControlState::image) || changed(&ControlState::image_version)) v.picture = qt::load_pixmap(c.image);
             if (changed(&ControlState::centred)) label->setAlignment(c.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
             fit_picture(label, v.picture, c.stretched);
             break;
@@ -393,7 +393,7 @@ void QtEngine::Impl::apply_control(Mirror& m, ControlView& v, const ControlState
         case ControlKind::Button: {
             auto* button = static_cast<QPushButton*>(w);
             if (changed(&ControlState::text)) button->setText(qs(c.text));
-            if (changed(&ControlState::image)) {
+            if (changed(&ControlState::image) || changed(&ControlState::image_version)) {
                 QPixmap icon = qt::load_pixmap(c.image);
                 button->setIcon(icon.isNull() ? QIcon() : QIcon(icon));
             }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <compare>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -25,7 +24,6 @@
 
 #include "framework/core/window.h"
 #include "framework/image/image_loader.h"
-#include "framework/services/paths.h"
 
 namespace zrv::qt {
 
@@ -45,14 +43,6 @@ QPixmap decode_pixmap(const std::string& name) {
     return QPixmap::fromImage(view.copy());
 }
 
-// The stamp of an image's file: a picture decoded once is used again until its file changes
-// (a clock's digits change many times a second). Carried images never change.
-std::string file_stamp(const std::string& name) {
-    std::error_code ec;
-    auto when = std::filesystem::last_write_time(native_path(name), ec);
-    return ec ? std::string() : std::to_string(when.time_since_epoch().count());
-}
-
 }  // namespace
 
 QPixmap load_pixmap(const std::string& name) {
@@ -61,8 +51,10 @@ QPixmap load_pixmap(const std::string& name) {
         std::string stamp;
         QPixmap pixmap;
     };
+    // A picture decoded once is used again until its file changes (a clock's digits change many
+    // times a second).
     static std::unordered_map<std::string, Cached> cache;  // GUI thread only
-    const std::string stamp = file_stamp(name);
+    const std::string stamp = image_file_stamp(name);
     auto it = cache.find(name);
     if (it != cache.end() && it->second.stamp == stamp) return it->second.pixmap;
     QPixmap pixmap = decode_pixmap(name);

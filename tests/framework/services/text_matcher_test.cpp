@@ -67,7 +67,14 @@ TEST_F(TextMatcherTest, AQueryFindsANameWhateverItsAccentsAndCase) {
         {"محمد", "أحمد محمد", 100},
         {"karete", "káta kárate", 83},  // edits count characters, not bytes
         {"kárete", "kata karate", 83},
-        {"Иван", "Ivan", 0},  // scripts are not transliterated
+        {"Иван", "Ivan", 0},                    // scripts are not transliterated
+        {"İLKAY IŞIKÇI", "İlkay Işıkçı", 100},  // Turkish capitals, dotted and dotless I
+        {"ilkay", "İlkay Işıkçı", 100},
+        {"AYŞE YILMAZ", "Ayşe Yılmaz", 100},
+        {"ΕΛΕΝΗ", "Ελένη Παπαδοπούλου", 100},  // Greek capitals carry no accents
+        {"Nguyen", "Nguyễn Văn An", 100},      // Vietnamese: two marks on one letter
+        {"Dang", "Đặng Thị", 100},
+        {"NGUYỄN", "nguyen", 100},
     };
     for (const Case& c : cases) EXPECT_EQ(matcher.score(c.query, c.text), c.score) << c.query << " / " << c.text;
 }
@@ -108,9 +115,16 @@ TEST(TextFolding, ATextComparesByItsBaseLettersInLowerCase) {
         {"greek final sigma", "ΟΔΥΣΣΕΎΣ", U"οδυσσευσ"},
         {"cyrillic", "ИВАНОВ Пётр", U"иванов петр"},
         {"cyrillic io upper", "Ёж", U"еж"},
-        {"ukrainian", "ҐАНДЖА Їжак", U"ґанджа їжак"},
+        {"ukrainian", "ҐАНДЖА Їжак", U"ґанджа іжак"},
         {"armenian", "ԱՐԱՄ", U"արամ"},
-        {"vietnamese", "ĐẶNG", U"dặng"},
+        {"vietnamese", "ĐẶNG", U"dang"},
+        {"vietnamese, decomposed", "Nguye\u0302\u0303n", U"nguyen"},
+        {"vietnamese horn", "Trương Ơn", U"truong on"},
+        {"turkish dotted capital", "İLKAY", U"ilkay"},
+        {"turkish dotless", "IŞIKÇI ışık", U"isikci isik"},
+        {"greek capitals", "ΕΛΕΝΗ Ελένη", U"ελενη ελενη"},
+        {"greek dialytika and tonos", "ΐ", U"ι"},
+        {"nordic and ligatures", "Øystein Æsir Œuvre", U"oystein aesir oeuvre"},
         {"georgian capitals", "ᲒᲘᲝᲠᲒᲘ", U"გიორგი"},
         {"hebrew stays", "כהן", U"כהן"},
         {"cjk stays", "田中", U"田中"},
@@ -123,6 +137,7 @@ TEST(TextFolding, ATextComparesByItsBaseLettersInLowerCase) {
     };
     for (const Case& c : cases) EXPECT_EQ(TextMatcher::folded(c.text), c.folded) << c.name;
     EXPECT_EQ(TextMatcher::folded("ÉMILE", false), U"EMILE");  // case kept when asked
+    EXPECT_EQ(TextMatcher::folded("İlkay Đặng ß", false), U"Ilkay Dang ss");
 }
 
 // Texts are cut and counted by whole characters.

@@ -280,21 +280,25 @@ TEST_F(Access, GetByKeyTakesTheFirstMatchInKeyOrderIgnoringCase) {
     EXPECT_TRUE(raised().empty());
 }
 
-// A key's text found in another case in every script, as in A to Z; the file's schema stays one
-// that any sqlite3 client can write (its keys compare as NOCASE does).
+// A key's text found in another case or without its accents in every script, as in A to Z; the
+// file's schema stays one that any sqlite3 client can write (its keys compare as NOCASE does).
 TEST_F(Access, GetByKeyFindsATextInAnotherCaseInEveryScript) {
     BoutTable t;
-    for (const char* name : {"Иванов", "Łukasz", "ADRIÁN", "Σωκράτης", "Ögren", "ǅordan"}) add(t, name, 1);
+    for (const char* name :
+         {"Иванов", "Łukasz", "ADRIÁN", "Σωκράτης", "Ögren", "ǅordan", "İlkay", "Yılmaz", "Ελένη", "Nguyễn", "Đặng"})
+        add(t, name, 1);
     const struct {
         const char* searched;
         int key;
         int event;
         int found;  // the record's id, 0 none
     } cases[] = {
-        {"иванов", KEY_NAME, 0, 1},       {"ИВАНОВ", KEY_NAME, 0, 1},       {"łUKASZ", KEY_NAME, 0, 2}, {"adrián", KEY_NAME, 0, 3},
-        {"ΣΩΚΡΆΤΗΣ", KEY_NAME, 0, 4},     {"σωκράτησ", KEY_NAME, 0, 4},     {"ögren", KEY_NAME, 0, 5},  {"ǆORDAN", KEY_NAME, 0, 6},
-        {"иванов", KEY_EVENT_NAME, 1, 1}, {"иванов", KEY_EVENT_NAME, 2, 0}, {"ивано", KEY_NAME, 0, 0},  {"lukasz", KEY_NAME, 0, 0},
-        {"adrian", KEY_NAME, 0, 0},
+        {"иванов", KEY_NAME, 0, 1},       {"ИВАНОВ", KEY_NAME, 0, 1},       {"łUKASZ", KEY_NAME, 0, 2},  {"adrián", KEY_NAME, 0, 3},
+        {"ΣΩΚΡΆΤΗΣ", KEY_NAME, 0, 4},     {"σωκράτησ", KEY_NAME, 0, 4},     {"ögren", KEY_NAME, 0, 5},   {"ǆORDAN", KEY_NAME, 0, 6},
+        {"иванов", KEY_EVENT_NAME, 1, 1}, {"иванов", KEY_EVENT_NAME, 2, 0}, {"ивано", KEY_NAME, 0, 0},   {"lukasz", KEY_NAME, 0, 2},
+        {"adrian", KEY_NAME, 0, 3},       {"ilkay", KEY_NAME, 0, 7},        {"İLKAY", KEY_NAME, 0, 7},   {"ILKAY", KEY_NAME, 0, 7},
+        {"YILMAZ", KEY_NAME, 0, 8},       {"ΕΛΕΝΗ", KEY_NAME, 0, 9},        {"nguyen", KEY_NAME, 0, 10}, {"DANG", KEY_NAME, 0, 11},
+        {"ilkay", KEY_EVENT_NAME, 2, 0},  {"ADRIANA", KEY_NAME, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.searched);
@@ -310,10 +314,16 @@ TEST_F(Access, GetByKeyFindsATextInAnotherCaseInEveryScript) {
     }
     // Another program writes through every index of the file, and what it wrote is found so too.
     Outside other;
-    EXPECT_EQ(other.run("INSERT INTO Bout (ID, Event, Name) VALUES (7, 1, 'Ärzte');"), "");
+    EXPECT_EQ(other.run("INSERT INTO Bout (ID, Event, Name) VALUES (20, 1, 'Ärzte');"), "");
     t.record().set_text(NAME, "äRZTE");
     ASSERT_TRUE(t.get_by_key(KEY_NAME));
-    EXPECT_EQ(t.record().get_integer(ID), 7);
+    EXPECT_EQ(t.record().get_integer(ID), 20);
+    // A name found so is not found once another program renames it.
+    t.record().set_text(NAME, "ilkay");
+    ASSERT_TRUE(t.get_by_key(KEY_NAME));
+    EXPECT_EQ(other.run("UPDATE Bout SET Name = 'Emre' WHERE Name = 'İlkay';"), "");
+    t.record().set_text(NAME, "ilkay");
+    EXPECT_FALSE(t.get_by_key(KEY_NAME));
     EXPECT_TRUE(raised().empty());
 }
 
