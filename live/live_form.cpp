@@ -367,11 +367,17 @@ void LiveForm::take_typed_at_close(int c) {
 void LiveForm::log_typed_at_close(bool stored) const {
     const int key = table_->layout().field_index(decl_.key_field);
     const std::string record = key >= 0 ? field_value(as_read(), key).text() : std::string();
-    for (const TypedAtClose& t : typed_at_close_) {
-        const std::string outcome = !t.refused.empty() ? "not stored: " + t.refused : stored ? "stored" : "not stored";
-        app_error_reporter().log("Closed by another program while typed into: " + table_->file_label() + ", record " + record + ", " +
-                                 t.field + ": \"" + t.text + "\" " + outcome);
-    }
+    for (const TypedAtClose& t : typed_at_close_)
+        log_typed("Closed by another program while typed into", record, t.field, t.text,
+                  !t.refused.empty() ? "not stored: " + t.refused
+                  : stored           ? "stored"
+                                     : "not stored");
+}
+
+void LiveForm::log_typed(const std::string& why, const std::string& record, const std::string& field, const std::string& text,
+                         const std::string& outcome) const {
+    app_error_reporter().log(why + ": " + table_->file_label() + ", record " + record + ", field " + field + ", text \"" + text +
+                             "\" " + outcome);
 }
 
 void LiveForm::keep_history() {
@@ -399,9 +405,9 @@ void LiveForm::log_unstored() {
     const store::RecordBuffer& read = as_read_ ? *as_read_ : *open_copy_;
     const store::TableLayout& layout = table_->layout();
     const int key = layout.field_index(decl_.key_field);
-    const std::string where = table_->file_label() + ", record " + (key >= 0 ? field_value(record, key).text() : std::string("?"));
+    const std::string number = key >= 0 ? field_value(record, key).text() : std::string("?");
     const auto log = [&](const std::string& field, const std::string& text) {
-        app_error_reporter().log("Not stored, the program was ended: " + where + ", field " + field + ", text \"" + text + "\"");
+        log_typed("The program was ended", number, field, text, "not stored");
     };
     for (int f = 0; f < static_cast<int>(layout.fields.size()); ++f)
         if (layout.fields[f].kind != store::FieldKind::Group && record.get_text(f) != read.get_text(f))

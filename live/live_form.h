@@ -147,6 +147,10 @@ private:
     void keep_history();
     // The program ends unattended: the changes not stored, into the error log.
     void log_unstored();
+    // One line in the error log for a value the operator changed that a close without a
+    // question met: why, the table, the record, the field, the text and what became of it.
+    void log_typed(const std::string& why, const std::string& record, const std::string& field, const std::string& text,
+                   const std::string& outcome) const;
 
     OperatorChanges changes_;
     bool ticking_ = false;  // a timer event is being handled
