@@ -217,7 +217,8 @@ protected:
     std::vector<std::optional<data::FieldRef>> column_others_;  // per column: another table's field
     std::vector<int> search_fields_;
     std::vector<std::optional<data::FieldRef>> search_others_;
-    std::vector<int> scanned_fields_;  // the list table's fields a row's score is taken from (related records' links too)
+    // The list table's fields a row's score is taken from (the related records' links too).
+    std::vector<int> scanned_fields_;
     SearchRanking searched_;
     std::vector<int> keys_;          // per order; -1 for the search order
     std::vector<int> then_by_;       // per order: the further field, -1 none
@@ -237,7 +238,9 @@ protected:
         bool reusable = false;  // complete, from a stamped source, its related records read
         Source source;
         std::vector<std::int64_t> positions;
-        std::vector<Row> rows;  // the records by position's place, read with a key order (a search order's pages are read by position)
+        // The records at those places, read with a key order; none with the search order, whose
+        // pages are read by position.
+        std::vector<Row> rows;
         std::int64_t last_position = 0;               // the largest of its rows' positions
         int lookups = 0;                              // rows looked for by position
         std::unordered_map<std::int64_t, int> index;  // position -> row, made when asked a second time

@@ -23,9 +23,10 @@ public:
     // Scores a row as the view's scan decoded it (its key and the searched fields).
     using Scorer = std::function<Score(const store::RecordView::Row&)>;
 
-    // Reads the rows of a view again, for the searched fields: every row when nothing is kept,
-    // else only the rows that changed since the last read. Rows of equal score (and equal
-    // in_one_field) stand in the view's key order. False when a read failed: nothing is kept then.
+    // Reads the rows of the view's table again (RecordView::scan), for the searched fields: every
+    // row when nothing is kept, else only the rows that changed since the last read. Rows of
+    // equal score (and equal in_one_field) stand in the view's key order. False when a read
+    // failed: nothing is kept then.
     bool read(store::RecordView& view, const std::vector<int>& fields, const Scorer& score);
     void clear();
     // The rows' positions, best first.

@@ -353,7 +353,7 @@ void define_row_test(sqlite3* db) {
 
 bool RecordView::scan(const std::vector<int>& fields, const std::function<bool(const Scanned&)>& row,
                       const std::function<void(const Row&)>& decoded) {
-    if (filter_ || !table_->ready()) return false;
+    if (!table_->ready()) return false;
     TableFile& file = *table_->file_;
     const KeyLayout& key = table_->layout().keys.at(static_cast<std::size_t>(key_));
     // The key's columns, then the fields'; every column when a field has none of its own (a
@@ -382,21 +382,20 @@ bool RecordView::scan(const std::vector<int>& fields, const std::function<bool(c
     for (const std::size_t c : tested)
         if (std::find(decoded_columns.begin(), decoded_columns.end(), c) == decoded_columns.end()) decoded_columns.push_back(c);
     // Asked within the statement while its values fit into a function's arguments; else of every
-    // row it gives.
+    // row it gives. The table itself is read, in the order of positions, so that each row is
+    // asked about in that order and, when wanted, given at once.
     const bool within = tested.size() <= kMostTested;
-    std::string where = where_of(file, key, range_components_, false, true, false);
-    if (within) where = "zrv_row_test(?400, rowid" + names(tested) + ")" + (where.empty() ? "" : " AND " + where);
+    const std::string where = within ? " WHERE zrv_row_test(?400, rowid" + names(tested) + ")" : "";
     const std::vector<std::size_t>& selected = within ? decoded_columns : tested;
     std::vector<int> decoded_at;  // each decoded column's place in the statement
     for (const std::size_t c : decoded_columns)
         decoded_at.push_back(static_cast<int>(std::find(selected.begin(), selected.end(), c) - selected.begin()) + 1);
     sqlite3_stmt* s = file.statement("SELECT rowid" + names(selected) + " FROM " + quote_identifier(file.table_name()) +
-                                     (where.empty() ? "" : " WHERE " + where) + " ORDER BY rowid");
+                                     " NOT INDEXED" + where + " ORDER BY rowid");
     if (!s) {
         table_->set_error(StoreError::Other, file.errmsg());
         return false;
     }
-    bind_where(s, nullptr);
     if (within) sqlite3_bind_pointer(s, 400, &test, kRowTest, nullptr);
     Row out{RecordBuffer(table_->layout()), 0};
     std::vector<sqlite3_value*> values;
@@ -427,17 +426,14 @@ bool RecordView::scan(const std::vector<int>& fields, const std::function<bool(c
 }
 
 std::optional<std::vector<std::int64_t>> RecordView::positions() {
-    if (filter_ || !table_->ready()) return std::nullopt;
+    if (!table_->ready()) return std::nullopt;
     TableFile& file = *table_->file_;
-    const KeyLayout& key = table_->layout().keys.at(static_cast<std::size_t>(key_));
-    const std::string where = where_of(file, key, range_components_, false, true, false);
-    sqlite3_stmt* s = file.statement("SELECT rowid FROM " + quote_identifier(file.table_name()) +
-                                     (where.empty() ? "" : " WHERE " + where) + " ORDER BY " + file.order_by(key_, true));
+    sqlite3_stmt* s = file.statement("SELECT rowid FROM " + quote_identifier(file.table_name()) + " ORDER BY " +
+                                     file.order_by(key_, true));
     if (!s) {
         table_->set_error(StoreError::Other, file.errmsg());
         return std::nullopt;
     }
-    bind_where(s, nullptr);
     std::vector<std::int64_t> out;
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) out.push_back(sqlite3_column_int64(s, 0));

@@ -64,19 +64,20 @@ public:
     };
     std::optional<Added> count_added(std::int64_t after, std::int64_t limit, const Row& row);
 
-    // Every record within the range, by position, for a few fields only: what finds the records
-    // a commit changed in a long table without reading whole records. `row` is given each record's
-    // position and images of the stored values of the view's key and of `fields` (equal images:
-    // equal values); when it returns true, `decoded` is given the record with the key and those
-    // fields decoded (the others cleared). False when the read failed or a filter is set.
+    // Every record of the table (the range and the filter do not apply), in the order of their
+    // positions, for a few fields only: what finds the records a commit changed in a long table
+    // without reading whole records. `row` is given each record's position and images of the
+    // stored values of the view's key and of `fields` (equal images: equal values); when it
+    // returns true, `decoded` is given that record at once, with the key and those fields decoded
+    // (the others cleared). False when the read failed.
     struct Scanned {
         std::int64_t position = 0;
         std::string_view key, fields;
     };
     bool scan(const std::vector<int>& fields, const std::function<bool(const Scanned&)>& row,
               const std::function<void(const Row&)>& decoded);
-    // The positions of the records within the range in key order, read from the key alone;
-    // nullopt when the read failed or a filter is set.
+    // The positions of every record of the table in key order (the range and the filter do not
+    // apply), read from the key alone; nullopt when the read failed.
     std::optional<std::vector<std::int64_t>> positions();
     // The records at these positions, in their order; a position with no record is left out.
     // The table's buffer is left as it was.
