@@ -7,7 +7,8 @@
 //   - the kata results list (a tick every 2 s) over 1,000, 10,000 and 100,000 kata events, in
 //     each of its orders (by number, by date with a date thumb, by event code with a text
 //     thumb, by division code), with the highlight at the top, in the middle and at the bottom:
-//     the best case beside the worst.
+//     the best case beside the worst; and, over 1,000, 10,000 and 50,000 of them, in its search
+//     order (the rows by their score against a query) in the same three places.
 #include <unistd.h>
 
 #include <cstdio>
@@ -133,7 +134,8 @@ void kata_queue() {
 void kata_results(int& events, const std::vector<int>& sizes) {
     TestDriver driver;
     Window* w = &open(driver, "BrowseKataEvents");
-    static constexpr const char* kOrders[] = {"number", "date (date thumb)", "event code (text thumb)", "division code"};
+    static constexpr const char* kOrders[] = {"number", "date (date thumb)", "event code (text thumb)", "division code",
+                                              "search \"Event 12\""};
     for (const int total : sizes) {
         add_kata_events(events, total);
         driver.advance_ms(2000);
@@ -141,9 +143,16 @@ void kata_results(int& events, const std::vector<int>& sizes) {
         const ControlState list = driver.control(*w, "?BROWSE:1");
         std::printf("rows on the page: %zu, scroll bar steps: %d%s\n", list.rows.size(), list.scroll_steps,
                     driver.pending_message() ? ", a message waits" : "");
-        const int commits = total >= 100000 ? 5 : 20;
-        for (int order = 0; order < 4; ++order) {
-            driver.choose(*w, "?CurrentTab", order + 1);
+        const int commits = total >= 50000 ? 5 : 20;
+        // The search order over up to 50,000 events: each of its reads scores every row.
+        const int orders = total <= 50000 ? 5 : 4;
+        for (int order = 0; order < orders; ++order) {
+            if (order < 4) {
+                driver.choose(*w, "?CurrentTab", order + 1);
+            } else {
+                driver.type(*w, "?FUZZYQUERY", "Event 12");
+                driver.press(*w, "?FUZZYGO");
+            }
             driver.advance_ms(2000);
             for (const char* where : {"top", "middle", "bottom"}) {
                 const std::string place = where;
@@ -163,6 +172,7 @@ void kata_results(int& events, const std::vector<int>& sizes) {
                     total, kOrders[order], where, unchanged, changed);
             }
         }
+        driver.press(*w, "?FUZZYCLEAR");
     }
     driver.close(*w);
     driver.settle();
@@ -174,10 +184,10 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     bench::ProgramRun program("list_bench");
     team_bouts();
-    // The kata results list's sizes: the arguments, or 1,000, 10,000 and 100,000.
+    // The kata results list's sizes: the arguments, or 1,000, 10,000, 50,000 and 100,000.
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty()) sizes = {1000, 10000, 100000};
+    if (sizes.empty()) sizes = {1000, 10000, 50000, 100000};
     int events = 0;
     data::file_manager(data::TableId::KataEvent)->open();
     add_kata_events(events, 1000);

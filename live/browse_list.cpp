@@ -144,6 +144,13 @@ void BrowseList::setup() {
         keys_.push_back(-1);
         then_by_.push_back(-1);
     }
+    scanned_fields_.clear();
+    for (const int f : search_fields_)
+        if (f >= 0) scanned_fields_.push_back(f);
+    for (const RelatedLookup& r : decl_.row_related)
+        for (const auto& link : r.links)
+            if (std::optional<data::FieldRef> own = data::field_by_name(link.second); own && &own->file() == table_)
+                scanned_fields_.push_back(own->field());
     own_range_ = std::make_unique<store::RecordBuffer>(table_->record());
 
     outside_fields_.clear();
@@ -155,6 +162,7 @@ void BrowseList::setup() {
     for (const RelatedLookup& r : decl_.row_related)
         for (const auto& link : r.links) add_outside(data::field_by_name(link.second));
     reads_ = {};
+    searched_.clear();
     previous_positions_.clear();
 }
 
@@ -207,39 +215,40 @@ std::vector<int> BrowseList::prime_range_fields() {
     return keep;
 }
 
-std::vector<BrowseList::Row> BrowseList::search_rows(bool& complete) {
-    store::RecordView view(*table_, 0);
-    std::vector<Row> rows = view.first_page(kAllRows);
-    complete = table_->error() == store::StoreError::None;
+std::vector<std::int64_t> BrowseList::search_positions(const Source& now, bool& complete) {
+    // Only the list table's file moved since the last read of this order: what the rows are
+    // scored by besides their own fields (the query, the related tables, other tables' fields)
+    // is as it was, so the rows kept serve and only those that changed are scored again.
+    const WholeOrder& last = reads_.whole;
+    if (!last.reusable || now.inputs != last.source.inputs || now.stamps.size() != last.source.stamps.size() ||
+        !std::equal(now.stamps.begin() + 1, now.stamps.end(), last.source.stamps.begin() + 1))
+        searched_.clear();
     // Best first; of the rows holding every word of the query, those holding them all in one
     // field (the whole name in one field) before those holding them spread over several.
     const std::string& query = search_->query();
     const std::size_t first = query.find_first_not_of(" \t");
     const bool several_words = first != std::string::npos && query.find_first_of(" \t", first) < query.find_last_not_of(" \t");
-    struct Keyed {
-        int score;
-        bool in_one_field;
-        std::size_t row;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(rows.size());
     const TextMatcher& matcher = app_text_matcher();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        with_row_related(rows[i].record, [&] {
-            const std::vector<std::string> texts = search_texts(rows[i].record);
-            const int score = matcher.score(query, joined(texts));
-            const bool in_one = score == 100 && several_words && std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
-                                    return matcher.score(query, t) == 100;
-                                });
-            keyed.push_back({score, in_one, i});
+    store::RecordView view(*table_, 0);
+    complete = searched_.read(view, scanned_fields_, [&](const Row& row) {
+        SearchRanking::Score score;
+        with_row_related(row.record, [&] {
+            const std::vector<std::string> texts = search_texts(row.record);
+            score.score = matcher.score(query, joined(texts));
+            score.in_one_field = score.score == 100 && several_words &&
+                                 std::any_of(texts.begin(), texts.end(),
+                                             [&](const std::string& t) { return matcher.score(query, t) == 100; });
         });
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return a.score != b.score ? a.score > b.score : a.in_one_field && !b.in_one_field;
+        return score;
     });
-    std::vector<Row> sorted;
-    sorted.reserve(rows.size());
-    for (const Keyed& k : keyed) sorted.push_back(std::move(rows[k.row]));
-    return sorted;
+    std::vector<std::int64_t> positions = searched_.positions();
+    // The file's rows and their key order are read one after the other: a commit between the two
+    // may set them apart, so what was read then is not kept.
+    if (complete && table_->stamp() != now.stamps[0]) {
+        complete = false;
+        searched_.clear();
+    }
+    return positions;
 }
 
 std::vector<std::string> BrowseList::search_texts(const store::RecordBuffer& row) const {
@@ -264,35 +273,47 @@ BrowseList::Source BrowseList::source() {
     return now;
 }
 
-const std::vector<BrowseList::Row>& BrowseList::rows_in_order() { return rows_in_order(source()); }
+const std::vector<std::int64_t>& BrowseList::rows_in_order() { return rows_in_order(source()); }
 
-const std::vector<BrowseList::Row>& BrowseList::rows_in_order(Source now) {
+const std::vector<std::int64_t>& BrowseList::rows_in_order(Source now) {
     WholeOrder& last = reads_.whole;
     // Most ticks find every file as the last read left it.
-    if (last.reusable && now == last.source) return last.rows;
-    // The order as it stood, for a highlighted record that is gone from the new one.
-    previous_positions_.clear();
-    previous_positions_.reserve(last.rows.size());
-    for (const Row& r : last.rows) previous_positions_.push_back(r.position);
+    if (last.reusable && now == last.source) return last.positions;
     bool complete = true;
     related_failed_ = false;
-    std::vector<Row> rows = read_order(complete);
+    std::vector<Row> rows;
+    std::vector<std::int64_t> positions;
+    if (keys_[static_cast<std::size_t>(order_)] < 0) {
+        positions = search_positions(now, complete);
+    } else {
+        rows = read_order(complete);
+        positions.reserve(rows.size());
+        for (const Row& r : rows) positions.push_back(r.position);
+    }
     const bool reusable = complete && !related_failed_ && now.stamped();
-    std::int64_t last_position = 0;
-    for (const Row& r : rows) last_position = std::max(last_position, r.position);
+    // The order as it stood, for a highlighted record that is gone from the new one.
+    previous_positions_ = std::move(last.positions);
+    const std::int64_t last_position = positions.empty() ? 0 : *std::max_element(positions.begin(), positions.end());
     last = {.number = last.number + 1,
             .reusable = reusable,
             .source = std::move(now),
+            .positions = std::move(positions),
             .rows = std::move(rows),
             .last_position = last_position};
-    return last.rows;
+    return last.positions;
 }
 
 int BrowseList::row_of(std::int64_t position, int otherwise) {
     WholeOrder& whole = reads_.whole;
-    if (whole.index.empty() && !whole.rows.empty()) {
-        whole.index.reserve(whole.rows.size());
-        for (std::size_t i = 0; i < whole.rows.size(); ++i) whole.index.emplace(whole.rows[i].position, static_cast<int>(i));
+    // Most reads are asked once (the tick's highlighted record): a look along the order costs
+    // less than making its index.
+    if (whole.index.empty() && whole.lookups++ == 0) {
+        const auto at = std::find(whole.positions.begin(), whole.positions.end(), position);
+        return at == whole.positions.end() ? otherwise : static_cast<int>(at - whole.positions.begin());
+    }
+    if (whole.index.empty() && !whole.positions.empty()) {
+        whole.index.reserve(whole.positions.size());
+        for (std::size_t i = 0; i < whole.positions.size(); ++i) whole.index.emplace(whole.positions[i], static_cast<int>(i));
     }
     const auto found = whole.index.find(position);
     return found == whole.index.end() ? otherwise : found->second;
@@ -316,7 +337,6 @@ std::string BrowseList::order_inputs() const {
 
 std::vector<BrowseList::Row> BrowseList::read_order(bool& complete) {
     const int key = keys_[static_cast<std::size_t>(order_)];
-    if (key < 0) return search_rows(complete);
     const SortOrder& o = decl_.orders[static_cast<std::size_t>(order_)];
     store::RecordView view(*table_, key);
     view.set_range(o.range_components);
@@ -346,7 +366,7 @@ std::vector<BrowseList::Row> BrowseList::read_order(bool& complete) {
 
 void BrowseList::scroll(Scroll move) {
     if (order_ < 0 || page_.empty()) return;
-    const std::vector<Row>& all = rows_in_order();
+    const std::vector<std::int64_t>& all = rows_in_order();
     if (all.empty()) return;
     const int n = static_cast<int>(all.size());
     const int rows = page_rows();
@@ -378,15 +398,15 @@ void BrowseList::scroll(Scroll move) {
     at = std::clamp(at, 0, n - 1);
     // The highlight stays on the page.
     first = std::clamp(first, at - rows + 1, at);
-    show(first, all[static_cast<std::size_t>(at)].position);
+    show(first, all[static_cast<std::size_t>(at)]);
 }
 
 void BrowseList::drag_thumb(int step) {
     if (order_ < 0) return;
-    const std::vector<Row>& all = rows_in_order();
+    const std::vector<std::int64_t>& all = rows_in_order();
     if (all.empty()) return;
     const int first = scroll_scale().first_row_at(step);
-    show(first, all[static_cast<std::size_t>(first)].position);
+    show(first, all[static_cast<std::size_t>(first)]);
 }
 
 int BrowseList::page_rows() const {
@@ -409,13 +429,13 @@ void BrowseList::refill_around(std::int64_t position) {
         if (page_[i].position == position) before = static_cast<int>(i);
     Source now = source();
     if (refill_alone(now, position, before)) return;
-    const std::vector<Row>& all = rows_in_order(std::move(now));
+    const std::vector<std::int64_t>& all = rows_in_order(std::move(now));
     int at = row_of(position, -1);
     if (at < 0 && position != 0) {
         // The record is gone (another program deleted it): the list stays at the record that
         // followed it in the order as it stood, or at the one before it at the end.
         at = index_of_successor(all, position);
-        if (at >= 0) position = all[static_cast<std::size_t>(at)].position;
+        if (at >= 0) position = all[static_cast<std::size_t>(at)];
     }
     show(at < 0 ? 0 : at - before, position);
 }
@@ -428,7 +448,7 @@ bool BrowseList::refill_alone(Source& now, std::int64_t position, int before) {
     const Source& full = whole.source;
     // An order of two pages or less is read whole again: that costs less than placing its page.
     if (position == 0 || key < 0 || then_by_[o] >= 0 || !whole.reusable || !now.stamped() ||
-        whole.rows.size() <= 2 * static_cast<std::size_t>(rows))
+        whole.positions.size() <= 2 * static_cast<std::size_t>(rows))
         return false;
     // Only the list table's file moved since the whole order was read: what the rows are read
     // and filled by, and the related tables, are as they were.
@@ -503,12 +523,12 @@ std::optional<BrowseList::Place> BrowseList::place_alone(store::RecordView& view
     return std::nullopt;
 }
 
-int BrowseList::index_of_successor(const std::vector<Row>& all, std::int64_t gone) const {
+int BrowseList::index_of_successor(const std::vector<std::int64_t>& all, std::int64_t gone) const {
     const auto was = std::find(previous_positions_.begin(), previous_positions_.end(), gone);
     if (was == previous_positions_.end()) return -1;
     std::unordered_map<std::int64_t, int> now;
     now.reserve(all.size());
-    for (std::size_t i = 0; i < all.size(); ++i) now.emplace(all[i].position, static_cast<int>(i));
+    for (std::size_t i = 0; i < all.size(); ++i) now.emplace(all[i], static_cast<int>(i));
     for (auto it = std::next(was); it != previous_positions_.end(); ++it)
         if (const auto found = now.find(*it); found != now.end()) return found->second;
     for (auto it = std::make_reverse_iterator(was); it != previous_positions_.rend(); ++it)
@@ -523,7 +543,7 @@ const ThumbScale& BrowseList::scroll_scale() {
     std::optional<ThumbScale>& scale = whole.scale;
     if (field < 0) {
         // A row thumb's scale follows the page's size.
-        const int n = static_cast<int>(whole.rows.size()), rows = page_rows();
+        const int n = static_cast<int>(whole.positions.size()), rows = page_rows();
         if (!scale || scale->rows != n || scale->page != rows) scale = row_scale(n, rows);
         return *scale;
     }
@@ -555,15 +575,24 @@ bool BrowseList::fill_page() {
 
 void BrowseList::show(int first, std::int64_t select_position) {
     const WholeOrder& whole = reads_.whole;
-    const int n = static_cast<int>(whole.rows.size()), rows = page_rows();
+    const int n = static_cast<int>(whole.positions.size()), rows = page_rows();
     // A page near the end is filled from before it: the list stays full.
     first = std::clamp(first, 0, std::max(0, n - rows));
     // The same page of the same read shows the same rows: only the highlight may move.
     ShownPage& shown = reads_.page;
     if (!(shown.reusable && shown.whole == whole.number && shown.first == first && shown.rows == rows)) {
-        page_.assign(whole.rows.begin() + first, whole.rows.begin() + std::min(n, first + rows));
+        const int end = std::min(n, first + rows);
+        bool complete = true;
+        if (keys_[static_cast<std::size_t>(order_)] >= 0) {
+            page_.assign(whole.rows.begin() + first, whole.rows.begin() + end);
+        } else {
+            // The search order keeps only its rows' positions: its page is read by them.
+            store::RecordView view(*table_, 0);
+            page_ = view.rows_at({whole.positions.begin() + first, whole.positions.begin() + end});
+            complete = table_->error() == store::StoreError::None && static_cast<int>(page_.size()) == end - first;
+        }
         const bool filled = fill_page();
-        shown = {.reusable = whole.reusable && filled, .whole = whole.number, .first = first, .rows = rows};
+        shown = {.reusable = whole.reusable && complete && filled, .whole = whole.number, .first = first, .rows = rows};
     }
     int selected = page_.empty() ? 0 : 1;
     for (std::size_t i = 0; i < page_.size(); ++i)
@@ -624,7 +653,8 @@ bool BrowseList::locate(std::string_view text) {
     for (const store::KeyComponent& k : layout.keys[static_cast<std::size_t>(keys_[static_cast<std::size_t>(order_)])].components)
         if (k.field == field) descending = k.descending;
     const bool numeric = layout.fields[static_cast<std::size_t>(field)].kind != store::FieldKind::Text;
-    const std::vector<Row>& all = rows_in_order();
+    rows_in_order();
+    const std::vector<Row>& all = reads_.whole.rows;
     const auto at = [&](std::size_t i) {
         show(static_cast<int>(i), all[i].position);
         return true;

@@ -23,6 +23,7 @@
 #include "live/list_format.h"
 #include "live/list_thumb.h"
 #include "live/related_records.h"
+#include "live/search_ranking.h"
 
 namespace zrv::data {
 class DictionaryTable;
@@ -136,7 +137,6 @@ public:
     std::vector<int> prime_range_fields();
 
 protected:
-    std::vector<Row> search_rows(bool& complete);  // complete: false when the read failed
     // The texts of a row's search fields, each as the search reads it (its related records read).
     std::vector<std::string> search_texts(const store::RecordBuffer& row) const;
 
@@ -152,12 +152,16 @@ protected:
     };
     // The source as it is now (the current order's range limit set in the list table's buffer).
     Source source();
-    // The rows of the current order: all of them (within its range), the search order's and a
-    // further field's sorted here. Every page the operator moves to is cut from them, so the scroll bar covers them.
-    // Read again only when their source moved on.
-    const std::vector<Row>& rows_in_order();
+    // The search order's positions as the files hold them now: after commits to the list table
+    // alone, only the rows whose searched fields changed are scored again (see SearchRanking);
+    // else every row. `complete` false when a read failed.
+    std::vector<std::int64_t> search_positions(const Source& now, bool& complete);
+    // The positions of the rows of the current order: all of them (within its range), the search
+    // order's and a further field's sorted here. Every page the operator moves to is cut from
+    // them, so the scroll bar covers them. Read again only when their source moved on.
+    const std::vector<std::int64_t>& rows_in_order();
     // The same for a source taken now.
-    const std::vector<Row>& rows_in_order(Source now);
+    const std::vector<std::int64_t>& rows_in_order(Source now);
     // The rows of the current order as the files hold them now; `complete` false when a read
     // failed.
     std::vector<Row> read_order(bool& complete);
@@ -166,7 +170,7 @@ protected:
     // The row of the current order (its index, -1 none) that stands in the place of a record
     // gone since the last read: the first after it in the order as it stood that is still
     // there, else the last before it.
-    int index_of_successor(const std::vector<Row>& all, std::int64_t gone) const;
+    int index_of_successor(const std::vector<std::int64_t>& all, std::int64_t gone) const;
     // After commits to the list table alone, in a key order: the page around a record read by
     // itself, and its place in the order found without reading the order (see place_alone).
     // False when it does not apply or the record is not in the order; the caller then reads the
@@ -213,6 +217,9 @@ protected:
     std::vector<std::optional<data::FieldRef>> column_others_;  // per column: another table's field
     std::vector<int> search_fields_;
     std::vector<std::optional<data::FieldRef>> search_others_;
+    // The list table's fields a row's score is taken from (the related records' links too).
+    std::vector<int> scanned_fields_;
+    SearchRanking searched_;
     std::vector<int> keys_;          // per order; -1 for the search order
     std::vector<int> then_by_;       // per order: the further field, -1 none
     std::vector<int> thumb_fields_;  // per order: the field a text or date thumb follows, -1 none
@@ -230,9 +237,13 @@ protected:
         std::uint64_t number = 0;
         bool reusable = false;  // complete, from a stamped source, its related records read
         Source source;
+        std::vector<std::int64_t> positions;
+        // The records at those places, read with a key order; none with the search order, whose
+        // pages are read by position.
         std::vector<Row> rows;
         std::int64_t last_position = 0;               // the largest of its rows' positions
-        std::unordered_map<std::int64_t, int> index;  // position -> row, made when first asked
+        int lookups = 0;                              // rows looked for by position
+        std::unordered_map<std::int64_t, int> index;  // position -> row, made when asked a second time
         std::optional<ThumbScale> scale;              // a text or date thumb's, made when first asked
     };
     // The page on show: cut from a whole order's read (its number), or read alone from a source

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/store/store_internal.h"
 #include "framework/store/table_access.h"
 #include "framework/store/table_file.h"
 
@@ -274,6 +275,206 @@ std::int64_t RecordView::count_where(const Cursor* before) {
     }
     table_->set_error(StoreError::None);
     return n;
+}
+
+namespace {
+
+// A value as the file stores it, appended to an image: its type, then its bytes.
+void append_value(sqlite3_value* value, std::string& image) {
+    const int type = sqlite3_value_type(value);
+    image += static_cast<char>(type);
+    switch (type) {
+        case SQLITE_INTEGER: {
+            const std::int64_t n = sqlite3_value_int64(value);
+            image.append(reinterpret_cast<const char*>(&n), sizeof n);
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_value_double(value);
+            image.append(reinterpret_cast<const char*>(&d), sizeof d);
+            break;
+        }
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            // The bytes as stored: a text's bytes asked for as a blob are neither converted nor
+            // copied to end them (as asking for its text would).
+            const void* data = sqlite3_value_blob(value);
+            const std::uint32_t size = data ? static_cast<std::uint32_t>(sqlite3_value_bytes(value)) : 0;
+            image.append(reinterpret_cast<const char*>(&size), sizeof size);
+            image.append(static_cast<const char*>(data), size);
+            break;
+        }
+        default:
+            break;  // NULL
+    }
+}
+
+// A scan's question whether it wants a row, given the row's values: the key's, then the fields'.
+struct RowTest {
+    std::size_t key_columns = 0;
+    const std::function<bool(const RecordView::Scanned&)>* row = nullptr;
+    std::string image;
+    bool wanted(std::int64_t position, sqlite3_value** values, std::size_t n) {
+        image.clear();
+        std::size_t key_size = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i == key_columns) key_size = image.size();
+            append_value(values[i], image);
+        }
+        if (key_columns >= n) key_size = image.size();
+        const std::string_view all(image);
+        return (*row)(RecordView::Scanned{position, all.substr(0, key_size), all.substr(key_size)});
+    }
+};
+
+constexpr const char* kRowTest = "zrv_row_test";
+// The most values the row test is given in SQL (SQLite's limit on a function's arguments is 127).
+constexpr std::size_t kMostTested = 120;
+
+// zrv_row_test(test, rowid, value...): the test asked within the statement, so that a row it
+// does not want is never made a result row.
+void row_test_function(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    auto* test = argc >= 2 ? static_cast<RowTest*>(sqlite3_value_pointer(argv[0], kRowTest)) : nullptr;
+    if (!test) {
+        sqlite3_result_error(context, "zrv_row_test: no test", -1);
+        return;
+    }
+    sqlite3_result_int(context, test->wanted(sqlite3_value_int64(argv[1]), argv + 2, static_cast<std::size_t>(argc - 2)) ? 1 : 0);
+}
+
+}  // namespace
+
+namespace detail {
+void define_row_test(sqlite3* db) {
+    sqlite3_create_function_v2(db, kRowTest, -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, &row_test_function, nullptr, nullptr,
+                               nullptr);
+}
+}  // namespace detail
+
+bool RecordView::scan(const std::vector<int>& fields, const std::function<bool(const Scanned&)>& row,
+                      const std::function<void(const Row&)>& decoded) {
+    if (!table_->ready()) return false;
+    TableFile& file = *table_->file_;
+    const KeyLayout& key = table_->layout().keys.at(static_cast<std::size_t>(key_));
+    // The key's columns, then the fields'; every column when a field has none of its own (a
+    // group) or fields share bytes, so that each column cannot be decoded on its own.
+    std::vector<std::size_t> tested;
+    bool every = !file.columns_apart();
+    const auto add = [&](int field) {
+        const int c = file.column_index(field);
+        if (c < 0) every = true;
+        else tested.push_back(static_cast<std::size_t>(c));
+    };
+    for (const KeyComponent& c : key.components) add(c.field);
+    RowTest test{.key_columns = tested.size(), .row = &row};
+    for (const int f : fields) add(f);
+    if (every) {
+        tested.resize(test.key_columns);
+        for (std::size_t c = 0; c < file.columns().size(); ++c) tested.push_back(c);
+    }
+    const auto names = [&](const std::vector<std::size_t>& columns) {
+        std::string list;
+        for (const std::size_t c : columns) list += ", " + quote_identifier(file.columns()[c].name);
+        return list;
+    };
+    // The columns a wanted row is decoded from, each once.
+    std::vector<std::size_t> decoded_columns;
+    for (const std::size_t c : tested)
+        if (std::find(decoded_columns.begin(), decoded_columns.end(), c) == decoded_columns.end()) decoded_columns.push_back(c);
+    // Asked within the statement while its values fit into a function's arguments; else of every
+    // row it gives. The table itself is read, in the order of positions, so that each row is
+    // asked about in that order and, when wanted, given at once.
+    const bool within = tested.size() <= kMostTested;
+    const std::string where = within ? " WHERE zrv_row_test(?400, rowid" + names(tested) + ")" : "";
+    const std::vector<std::size_t>& selected = within ? decoded_columns : tested;
+    std::vector<int> decoded_at;  // each decoded column's place in the statement
+    for (const std::size_t c : decoded_columns)
+        decoded_at.push_back(static_cast<int>(std::find(selected.begin(), selected.end(), c) - selected.begin()) + 1);
+    sqlite3_stmt* s = file.statement("SELECT rowid" + names(selected) + " FROM " + quote_identifier(file.table_name()) +
+                                     " NOT INDEXED" + where + " ORDER BY rowid");
+    if (!s) {
+        table_->set_error(StoreError::Other, file.errmsg());
+        return false;
+    }
+    if (within) sqlite3_bind_pointer(s, 400, &test, kRowTest, nullptr);
+    Row out{RecordBuffer(table_->layout()), 0};
+    std::vector<sqlite3_value*> values;
+    std::vector<std::string> unfit;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        out.position = sqlite3_column_int64(s, 0);
+        if (!within) {
+            values.clear();
+            for (std::size_t i = 0; i < tested.size(); ++i) values.push_back(sqlite3_column_value(s, static_cast<int>(i) + 1));
+            if (!test.wanted(out.position, values.data(), values.size())) continue;
+        }
+        out.record.clear();
+        unfit.clear();
+        for (std::size_t i = 0; i < decoded_columns.size(); ++i)
+            if (const char* problem = file.decode_column(s, decoded_columns[i], out.record, decoded_at[i]))
+                unfit.push_back(file.column_label(decoded_columns[i]) + ": " + problem);
+        file.log_unreadable(out.position, out.record, unfit);
+        decoded(out);
+    }
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) {
+        table_->set_error(rc == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
+        return false;
+    }
+    table_->set_error(StoreError::None);
+    return true;
+}
+
+std::optional<std::vector<std::int64_t>> RecordView::positions() {
+    if (!table_->ready()) return std::nullopt;
+    TableFile& file = *table_->file_;
+    sqlite3_stmt* s = file.statement("SELECT rowid FROM " + quote_identifier(file.table_name()) + " ORDER BY " +
+                                     file.order_by(key_, true));
+    if (!s) {
+        table_->set_error(StoreError::Other, file.errmsg());
+        return std::nullopt;
+    }
+    std::vector<std::int64_t> out;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) out.push_back(sqlite3_column_int64(s, 0));
+    sqlite3_reset(s);
+    if (rc != SQLITE_DONE) {
+        table_->set_error(rc == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
+        return std::nullopt;
+    }
+    table_->set_error(StoreError::None);
+    return out;
+}
+
+std::vector<RecordView::Row> RecordView::rows_at(const std::vector<std::int64_t>& positions) {
+    std::vector<Row> out;
+    if (!table_->ready()) return out;
+    TableFile& file = *table_->file_;
+    sqlite3_stmt* s = file.statement("SELECT " + file.select_list() + " FROM " + quote_identifier(file.table_name()) +
+                                     " WHERE rowid = ?1");
+    if (!s) {
+        table_->set_error(StoreError::Other, file.errmsg());
+        return out;
+    }
+    std::vector<std::string> unfit;
+    for (const std::int64_t position : positions) {
+        sqlite3_bind_int64(s, 1, position);
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) {
+            Row row{RecordBuffer(table_->layout()), position};
+            unfit.clear();
+            file.decode_row(s, row.record, unfit);
+            file.log_unreadable(position, row.record, unfit);
+            out.push_back(std::move(row));
+        }
+        sqlite3_reset(s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            table_->set_error(rc == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
+            return out;
+        }
+    }
+    table_->set_error(StoreError::None);
+    return out;
 }
 
 void RecordView::remember(const std::vector<Row>& page) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/store/record_buffer.h"
@@ -62,6 +63,25 @@ public:
         std::int64_t rows = 0, in_range = 0, before = 0;
     };
     std::optional<Added> count_added(std::int64_t after, std::int64_t limit, const Row& row);
+
+    // Every record of the table (the range and the filter do not apply), in the order of their
+    // positions, for a few fields only: what finds the records a commit changed in a long table
+    // without reading whole records. `row` is given each record's position and images of the
+    // stored values of the view's key and of `fields` (equal images: equal values); when it
+    // returns true, `decoded` is given that record at once, with the key and those fields decoded
+    // (the others cleared). False when the read failed.
+    struct Scanned {
+        std::int64_t position = 0;
+        std::string_view key, fields;
+    };
+    bool scan(const std::vector<int>& fields, const std::function<bool(const Scanned&)>& row,
+              const std::function<void(const Row&)>& decoded);
+    // The positions of every record of the table in key order (the range and the filter do not
+    // apply), read from the key alone; nullopt when the read failed.
+    std::optional<std::vector<std::int64_t>> positions();
+    // The records at these positions, in their order; a position with no record is left out.
+    // The table's buffer is left as it was.
+    std::vector<Row> rows_at(const std::vector<std::int64_t>& positions);
 
     struct Cursor;  // a place in key order
 

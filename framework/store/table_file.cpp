@@ -410,6 +410,7 @@ OpenResult TableFile::open_connection(Access access) {
         return r;
     }
     sqlite3_extended_result_codes(db_, 1);
+    detail::define_row_test(db_);
     set_wait(app_error_reporter().in_background() ? options_.tick_wait : options_.busy_timeout);
     read_only_ = access != Access::Write || sqlite3_db_readonly(db_, "main") == 1;
     if (snapshot_) snapshot_stamp_ = file_stamp(path_);
@@ -786,9 +787,9 @@ const std::string& TableFile::column_label(std::size_t column) const {
                        : layout_->fields[static_cast<std::size_t>(c.field)].name;
 }
 
-const char* TableFile::decode_column(sqlite3_stmt* row, std::size_t column, RecordBuffer& record) const {
+const char* TableFile::decode_column(sqlite3_stmt* row, std::size_t column, RecordBuffer& record, int at) const {
     const Column& c = columns_[column];
-    const int col = static_cast<int>(column) + 1;
+    const int col = at < 0 ? static_cast<int>(column) + 1 : at;
     const int type = sqlite3_column_type(row, col);
     if (type == SQLITE_NULL) return nullptr;
     if (c.memo >= 0) {

@@ -92,8 +92,9 @@ public:
     void log_unreadable(std::int64_t position, const RecordBuffer& record, const std::vector<std::string>& unfit) const;
     // One column of the row (0 for the first after the rowid) into its field or memo of a buffer
     // in which that field or memo is cleared; the reason when the value does not fit (the field
-    // is then left cleared), nullptr when it fits.
-    const char* decode_column(sqlite3_stmt* row, std::size_t column, RecordBuffer& record) const;
+    // is then left cleared), nullptr when it fits. The statement holds the value at `at`, or,
+    // when `at` is negative, where select_list places it.
+    const char* decode_column(sqlite3_stmt* row, std::size_t column, RecordBuffer& record, int at = -1) const;
     // The field's or memo's name that the reasons of a column start with.
     const std::string& column_label(std::size_t column) const;
     // Whether no two columns' fields share a byte of the record, so that each column can be
@@ -109,7 +110,8 @@ public:
     bool same_column(const RecordBuffer& a, const RecordBuffer& b, std::size_t column) const;
     // Binds one field's value as a key component compares it.
     void bind_value(sqlite3_stmt* statement, int parameter, const RecordBuffer& record, int field) const;
-    std::string column_of_field(int field) const;  // quoted
+    std::string column_of_field(int field) const;                                                       // quoted
+    int column_index(int field) const { return column_of_field_.at(static_cast<std::size_t>(field)); }  // -1: a group
     // "a DESC, b, rowid" for a key's order (reversed when !forward).
     std::string order_by(int key, bool forward) const;
 

@@ -1,8 +1,10 @@
 // The live conventions on forms and lists declared here over the ResultadosManual table: close
-// variants, the order of the framework's handling, list timer steps, the return of the focus.
+// variants, the order of the framework's handling, list timer steps, the return of the focus,
+// the search order kept across commits of another program.
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <random>
 
 #include "data/dictionary.h"
 #include "data/dictionary_table.h"
@@ -12,6 +14,7 @@
 #include "framework/engine/headless/test_driver.h"
 #include "live/list_screen.h"
 #include "live/live_form.h"
+#include "tests/support/scoring_tool.h"
 #include "tests/support/screen_test.h"
 #include "tests/support/temp_folder.h"
 
@@ -36,6 +39,7 @@ FrameworkHandling g_handling = FrameworkHandling::Last;
 std::vector<TimerStep> g_steps;
 std::optional<SortOrder> g_order;  // the list's one order; unset: by the primary key
 int g_page_rows = 20;
+bool g_search = false;  // the list has a search box over the name and the modality
 std::atomic<int> g_response{0};
 
 WindowLayout form_layout() {
@@ -78,6 +82,10 @@ public:
                       {.use = "?Change", .kind = ControlKind::Button, .hidden = true}};
         for (const char* b : {"?BROWSE:TOP", "?BROWSE:PAGEUP:2", "?BROWSE:UP", "?BROWSE:DOWN", "?BROWSE:PAGEDOWN", "?BROWSE:BOTTOM"})
             l.controls.push_back({.use = b, .kind = ControlKind::Button});
+        if (g_search) {
+            l.controls.push_back({.use = "?FUZZYQUERY", .kind = ControlKind::Entry, .picture = "@s255"});
+            for (const char* b : {"?FUZZYGO", "?FUZZYCLEAR"}) l.controls.push_back({.use = b, .kind = ControlKind::Button});
+        }
         return l;
     }
     static ListScreenDeclaration declaration() {
@@ -87,6 +95,7 @@ public:
         d.list.fields = {"RM:IDResultadosM", "RM:PrimerLugarNombre"};
         d.list.orders = {g_order.value_or(SortOrder{.key = "RM:keyIDResultadosM", .locator = "RM:IDResultadosM"})};
         d.list.page_rows = g_page_rows;
+        if (g_search) d.list.search = SearchBox{.query_name = "FuzzyQuery1", .fields = {"RM:PrimerLugarNombre", "RM:Modalidad"}};
         d.form = "ProbeForm";
         d.timer = g_steps.empty() ? 0 : 50;
         d.timer_steps = g_steps;
@@ -130,6 +139,7 @@ protected:
         g_steps.clear();
         g_order.reset();
         g_page_rows = 20;
+        g_search = false;
     }
     data::DictionaryTable& table() { return *data::file_manager(TableId::ResultadosManual); }
     void store(const char* field, const char* value) {
@@ -298,6 +308,86 @@ TEST_F(Conventions, AFurtherFieldOrdersRecordsWithEqualKeys) {
         driver.close(list);
         ASSERT_EQ(driver.window("ProbeList"), nullptr);
     }
+}
+
+// A search-ordered list that stays open while another program commits, one commit before each
+// tick, shows the rows in the order a copy opened afterwards finds by scoring every row: names
+// and modalities changed (many rows score alike), other fields changed, rows added and deleted,
+// and keys changed, which order rows of equal score.
+TEST_F(Conventions, TheSearchOrderAfterCommitsIsTheOrderOfScoringEveryRow) {
+    const char* const names[] = {"Aiko Tanaka", "Aiko", "Tanaka Aiko", "Akio Tanak", "Bruno", ""};
+    const char* const modalities[] = {"", "Tanaka", "Kata"};
+    std::mt19937 random(36);
+    const auto pick = [&](const auto& from) { return std::string(from[random() % std::size(from)]); };
+    std::vector<int> ids = {1};  // the fixture's record
+    for (int id = 2; id <= 40; ++id) {
+        ASSERT_TRUE(table().prepare_new_record());
+        table().record().set_text("RM:PrimerLugarNombre", pick(names));
+        table().record().set_text("RM:Modalidad", pick(modalities));
+        ASSERT_TRUE(table().insert());
+        ids.push_back(id);
+    }
+    int next_id = 41;
+    g_search = true;
+    g_page_rows = 100;  // the whole order on the page
+    g_steps = {TimerStep::Reset};
+    const auto shown = [&](Window& w) {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const ListRow& r : driver.control(w, "?BROWSE:1").rows) rows.emplace_back(r.cells.at(0).text, r.cells.at(1).text);
+        return rows;
+    };
+    const auto search = [&](Window& w) {
+        driver.type(w, "?FUZZYQUERY", "aiko tanaka");
+        driver.press(w, "?FUZZYGO");
+    };
+    driver.start("ProbeList");
+    Window& kept = driver.expect_window("ProbeList");
+    search(kept);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::string sql;
+        for (int op = 0, ops = 1 + static_cast<int>(random() % 3); op < ops; ++op) {
+            const std::size_t at = random() % ids.size();
+            const std::string id = std::to_string(ids[at]), where = " WHERE IDResultadosM = " + id + ";";
+            switch (random() % 6) {
+                case 0:
+                    sql += "UPDATE ResultadosManual SET PrimerLugarNombre = '" + pick(names) + "'" + where;
+                    break;
+                case 1:
+                    sql += "UPDATE ResultadosManual SET Modalidad = '" + pick(modalities) + "'" + where;
+                    break;
+                case 2:
+                    sql += "UPDATE ResultadosManual SET SegundoLugarNombre = 'Round " + std::to_string(round) + "'" + where;
+                    break;
+                case 3:
+                    sql += "INSERT INTO ResultadosManual (IDResultadosM, PrimerLugarNombre, Modalidad) VALUES (" +
+                           std::to_string(next_id) + ", '" + pick(names) + "', '" + pick(modalities) + "');";
+                    ids.push_back(next_id++);
+                    break;
+                case 4:
+                    if (ids.size() < 10) break;
+                    sql += "DELETE FROM ResultadosManual" + where;
+                    ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(at));
+                    break;
+                default:
+                    sql += "UPDATE ResultadosManual SET IDResultadosM = " + std::to_string(next_id) + where;
+                    ids[at] = next_id++;
+                    break;
+            }
+        }
+        ASSERT_EQ(testing::run_sqlite3("ResultadosManual.sqlite", "BEGIN;" + sql + "COMMIT;"), 0) << sql;
+        driver.advance_ms(500);
+        driver.start("ProbeList");
+        Window& fresh = *driver.windows().back();
+        ASSERT_NE(&fresh, &kept);
+        search(fresh);
+        const auto expected = shown(fresh);
+        EXPECT_EQ(expected.size(), ids.size());
+        EXPECT_EQ(shown(kept), expected) << sql;
+        driver.close(fresh);
+    }
+    driver.press(kept, "?FUZZYCLEAR");
+    driver.close(kept);
 }
 
 }  // namespace
