@@ -215,12 +215,12 @@ std::vector<int> BrowseList::prime_range_fields() {
     return keep;
 }
 
-std::vector<std::int64_t> BrowseList::search_positions(const Source& now, bool& complete) {
+std::vector<std::int64_t> BrowseList::search_positions(const Source& now, bool& complete, bool& overtaken) {
     // Only the list table's file moved since the last read of this order: what the rows are
     // scored by besides their own fields (the query, the related tables, other tables' fields)
     // is as it was, so the rows kept serve and only those that changed are scored again.
     const WholeOrder& last = reads_.whole;
-    if (!last.reusable || now.inputs != last.source.inputs || now.stamps.size() != last.source.stamps.size() ||
+    if (!(last.reusable || last.overtaken) || now.inputs != last.source.inputs || now.stamps.size() != last.source.stamps.size() ||
         !std::equal(now.stamps.begin() + 1, now.stamps.end(), last.source.stamps.begin() + 1))
         searched_.clear();
     // Best first; of the rows holding every word of the query, those holding them all in one
@@ -242,11 +242,14 @@ std::vector<std::int64_t> BrowseList::search_positions(const Source& now, bool& 
         return score;
     });
     std::vector<std::int64_t> positions = searched_.positions();
-    // The file's rows and their key order are read one after the other: a commit between the two
-    // may set them apart, so what was read then is not kept.
+    // A commit since the source was taken: this read is not the source's and is made again at
+    // the next tick. The rows' scores stand (each was scored by what its row held), but the file's
+    // rows and their key order were read one after the other and may disagree: the next read
+    // sorts every row by the key order again.
     if (complete && table_->stamp() != now.stamps[0]) {
         complete = false;
-        searched_.clear();
+        overtaken = true;
+        searched_.doubt();
     }
     return positions;
 }
@@ -279,23 +282,25 @@ const std::vector<std::int64_t>& BrowseList::rows_in_order(Source now) {
     WholeOrder& last = reads_.whole;
     // Most ticks find every file as the last read left it.
     if (last.reusable && now == last.source) return last.positions;
-    bool complete = true;
+    bool complete = true, overtaken = false;
     related_failed_ = false;
     std::vector<Row> rows;
     std::vector<std::int64_t> positions;
     if (keys_[static_cast<std::size_t>(order_)] < 0) {
-        positions = search_positions(now, complete);
+        positions = search_positions(now, complete, overtaken);
     } else {
         rows = read_order(complete);
         positions.reserve(rows.size());
         for (const Row& r : rows) positions.push_back(r.position);
     }
     const bool reusable = complete && !related_failed_ && now.stamped();
+    overtaken = overtaken && !related_failed_ && now.stamped();
     // The order as it stood, for a highlighted record that is gone from the new one.
     previous_positions_ = std::move(last.positions);
     const std::int64_t last_position = positions.empty() ? 0 : *std::max_element(positions.begin(), positions.end());
     last = {.number = last.number + 1,
             .reusable = reusable,
+            .overtaken = overtaken,
             .source = std::move(now),
             .positions = std::move(positions),
             .rows = std::move(rows),

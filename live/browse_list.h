@@ -155,7 +155,8 @@ protected:
     // The search order's positions as the files hold them now: after commits to the list table
     // alone, only the rows whose searched fields changed are scored again (see SearchRanking);
     // else every row. `complete` false when a read failed.
-    std::vector<std::int64_t> search_positions(const Source& now, bool& complete);
+    // `overtaken`: a commit came during the read, which is to be made again; its scores are kept.
+    std::vector<std::int64_t> search_positions(const Source& now, bool& complete, bool& overtaken);
     // The positions of the rows of the current order: all of them (within its range), the search
     // order's and a further field's sorted here. Every page the operator moves to is cut from
     // them, so the scroll bar covers them. Read again only when their source moved on.
@@ -235,7 +236,8 @@ protected:
     // read counted by its number.
     struct WholeOrder {
         std::uint64_t number = 0;
-        bool reusable = false;  // complete, from a stamped source, its related records read
+        bool reusable = false;   // complete, from a stamped source, its related records read
+        bool overtaken = false;  // a search order's read overtaken by a commit: its scores serve the next read
         Source source;
         std::vector<std::int64_t> positions;
         // The records at those places, read with a key order; none with the search order, whose

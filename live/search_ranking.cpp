@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace zrv::live {
 
@@ -11,6 +12,7 @@ void SearchRanking::clear() {
     by_position_.clear();
     order_.clear();
     positions_.clear();
+    doubted_ = false;
 }
 
 bool SearchRanking::before(const Entry& a, const Entry& b) const {
@@ -33,7 +35,8 @@ std::size_t SearchRanking::new_slot(std::int64_t position) {
 
 bool SearchRanking::read(store::RecordView& view, const std::vector<int>& fields, const Scorer& score) {
     std::vector<std::size_t> scored, gone;  // slots
-    bool ranks_moved = false;               // a row is new or its key changed
+    const bool doubted = std::exchange(doubted_, false);
+    bool ranks_moved = doubted;  // a row is new or its key changed
     // The scan reads the rows in the order of their positions, as they are kept: the two are
     // walked side by side.
     std::vector<std::pair<std::int64_t, std::size_t>> found;
@@ -65,7 +68,7 @@ bool SearchRanking::read(store::RecordView& view, const std::vector<int>& fields
         return false;
     }
     by_position_ = std::move(found);
-    if (scored.empty() && gone.empty()) return true;
+    if (scored.empty() && gone.empty() && !doubted) return true;
     for (const std::size_t slot : gone) entries_[slot].gone = true;
     if (ranks_moved) {
         // The key order read again: a row is placed among the rows of its score by it.
@@ -83,16 +86,23 @@ bool SearchRanking::read(store::RecordView& view, const std::vector<int>& fields
             entries_[at->second].rank = static_cast<std::int64_t>(i);
         }
     }
-    // The rows that did not move keep their order; those scored again are merged into it.
+    // The rows that did not move keep their order; those scored again are merged into it. After
+    // a doubted read the kept order may not be the key order's: every row is sorted again.
     const auto better = [&](std::size_t a, std::size_t b) { return before(entries_[a], entries_[b]); };
-    std::sort(scored.begin(), scored.end(), better);
-    std::vector<std::size_t> stay;
-    stay.reserve(by_position_.size());
-    for (const std::size_t slot : order_)
-        if (!entries_[slot].gone && !entries_[slot].scored) stay.push_back(slot);
-    order_.clear();
-    order_.reserve(by_position_.size());
-    std::merge(stay.begin(), stay.end(), scored.begin(), scored.end(), std::back_inserter(order_), better);
+    if (doubted) {
+        order_.clear();
+        for (const auto& [position, slot] : by_position_) order_.push_back(slot);
+        std::sort(order_.begin(), order_.end(), better);
+    } else {
+        std::sort(scored.begin(), scored.end(), better);
+        std::vector<std::size_t> stay;
+        stay.reserve(by_position_.size());
+        for (const std::size_t slot : order_)
+            if (!entries_[slot].gone && !entries_[slot].scored) stay.push_back(slot);
+        order_.clear();
+        order_.reserve(by_position_.size());
+        std::merge(stay.begin(), stay.end(), scored.begin(), scored.end(), std::back_inserter(order_), better);
+    }
     for (const std::size_t slot : scored) entries_[slot].scored = false;
     for (const std::size_t slot : gone) {
         entries_[slot] = Entry{};

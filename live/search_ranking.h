@@ -28,6 +28,10 @@ public:
     // equal score (and equal in_one_field) stand in the view's key order. False when a read
     // failed: nothing is kept then.
     bool read(store::RecordView& view, const std::vector<int>& fields, const Scorer& score);
+    // A commit came between the last read's scan and its read of the key order, which may then
+    // disagree on a row's key: the next read keeps the scores, reads the key order again and
+    // sorts every row by it.
+    void doubt() { doubted_ = true; }
     void clear();
     // The rows' positions, best first.
     const std::vector<std::int64_t>& positions() const { return positions_; }
@@ -50,6 +54,7 @@ private:
     std::vector<std::pair<std::int64_t, std::size_t>> by_position_;
     std::vector<std::size_t> order_;  // slots, best first
     std::vector<std::int64_t> positions_;
+    bool doubted_ = false;
 };
 
 }  // namespace zrv::live

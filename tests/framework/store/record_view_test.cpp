@@ -99,5 +99,69 @@ TEST_F(ViewTest, AFilterSkippingManyRowsStillFillsThePage) {
     EXPECT_EQ(view.count(), 7);
 }
 
+// A table of more columns than a scan can ask about within its statement.
+const TableLayout& wide_layout() {
+    static const TableLayout layout = [] {
+        TableLayout l;
+        l.name = l.stored_name = l.label = "Wide";
+        l.prefix = "WD";
+        for (int f = 0; f <= 130; ++f) {
+            l.fields.push_back({"WD:F" + std::to_string(f), FieldKind::Long, 4, 0, 0, l.record_size, 0, -1});
+            l.record_size += 4;
+        }
+        l.keys.push_back({"WD:Key", "Key", {{0, false}}, true, true, false, false});
+        place_cells(l);
+        return l;
+    }();
+    return layout;
+}
+
+// A scan gives every row's position and images of its key and fields, and decodes the rows it
+// is asked for at once: for a few fields, asked within the statement, and for more fields than
+// that takes (the key's among them again), asked of every row the statement gives.
+TEST_F(View, ScansAFewFieldsOrMoreThanTheStatementAsksAbout) {
+    TableAccess wide(wide_layout());
+    for (int id : {3, 1, 2}) {
+        ASSERT_TRUE(wide.prepare_new_record()) << wide.error_text();
+        for (int f = 0; f <= 130; ++f) wide.record().set_integer(f, id * 1000 + f);
+        ASSERT_TRUE(wide.insert()) << wide.error_text();
+    }
+    std::vector<int> all;
+    for (int f = 0; f <= 130; ++f) all.push_back(f);
+    for (const std::vector<int>& fields : {std::vector<int>{7, 130}, all}) {
+        SCOPED_TRACE(fields.size());
+        const auto scan = [&](std::int64_t wanted) {
+            RecordView view(wide, 0);
+            std::vector<std::pair<std::int64_t, std::string>> images;
+            std::vector<RecordBuffer> decoded;
+            EXPECT_TRUE(view.scan(
+                fields,
+                [&](const RecordView::Scanned& row) {
+                    images.emplace_back(row.position, std::string(row.key) + "|" + std::string(row.fields));
+                    return row.position == wanted;
+                },
+                [&](const RecordView::Row& row) { decoded.push_back(row.record); }));
+            EXPECT_EQ(decoded.size(), 1u);
+            for (const RecordBuffer& r : decoded)
+                for (const int f : fields) EXPECT_EQ(r.get_integer(f), 1000 + f);
+            return images;
+        };
+        const auto before = scan(2);  // the record of id 1
+        ASSERT_EQ(before.size(), 3u);
+        EXPECT_EQ(before[0].first, 1);
+        EXPECT_EQ(before[2].first, 3);
+        // Another program writes one row as it was and changes a field of another: only that one's
+        // image moves.
+        Outside outside("Wide.sqlite");
+        ASSERT_EQ(outside.run("UPDATE Wide SET F7 = F7 WHERE rowid = 3; UPDATE Wide SET F130 = 0 WHERE rowid = 1"), "");
+        const auto after = scan(2);
+        ASSERT_EQ(after.size(), 3u);
+        EXPECT_NE(after[0].second, before[0].second);
+        EXPECT_EQ(after[1].second, before[1].second);
+        EXPECT_EQ(after[2].second, before[2].second);
+        ASSERT_EQ(outside.run("UPDATE Wide SET F130 = 3130 WHERE rowid = 1"), "");
+    }
+}
+
 }  // namespace
 }  // namespace zrv::store::testing
