@@ -343,11 +343,14 @@ TEST_F(TeamSheets, OkGivesEveryNameFoundOnTheSheetItsDojo) {
             {"KE212:NOMBRECOMPETIDOR2DOJOE1R1A", "kept dojo"}});
     Window& w = open("UpdateEquipo5");
     driver.type(w, "?KE212:NOMBRECOMPETIDOR1E2R1R", "aiko tanaka");
+    driver.type(w, "?KE212:NOMBRECOMPETIDOR2E2R1R", "ilkay isikci");  // found only with its accents folded
     driver.press(w, "?OK");
     EXPECT_EQ(undefined_select(), "");
     EXPECT_EQ(driver.window("UpdateEquipo5"), nullptr);
     EXPECT_EQ(stored("NOMBRECOMPETIDOR1DOJOE1R1A"), "Shotokan Norte");  // on the sheet already
     EXPECT_EQ(stored("NOMBRECOMPETIDOR1DOJOE2R1R"), "Shotokan Norte");  // typed now
+    EXPECT_EQ(stored("NOMBRECOMPETIDOR2E2R1R"), "ilkay isikci");
+    EXPECT_EQ(stored("NOMBRECOMPETIDOR2DOJOE2R1R"), "Ankara Karate");
     EXPECT_EQ(stored("NOMBRECOMPETIDOR2DOJOE1R1A"), "kept dojo");
 }
 
