@@ -159,10 +159,12 @@ TEST_F(WindowsInTheHall, EveryListShowsItsColumnHeadersWholeAndMaximizedGivesIts
         EXPECT_GT(view->columnWidth(0), before);
         expect_headers_whole(view);
         const QFontMetrics cells(view->font());
-        for (int i = 0; i < view->columnCount(); ++i)
-            if (view->headerItem()->text(i).contains("Date"))
+        for (int i = 0; i < view->columnCount(); ++i) {
+            if (view->headerItem()->text(i).contains("Date")) {
                 EXPECT_LE(cells.horizontalAdvance("17/03/2026") + 8, view->columnWidth(i))
                     << view->headerItem()->text(i).toStdString();
+            }
+        }
     }
 }
 
