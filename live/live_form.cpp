@@ -324,6 +324,7 @@ Flow LiveForm::on_completed() {
 // left it.
 Flow LiveForm::complete_closed_from_outside() {
     prepared_insert_ = false;
+    take_refused_at_close();
     take_changes();
     table_->record() = as_read();
     changes_.apply(table_->record());
@@ -343,13 +344,17 @@ Flow LiveForm::complete_closed_from_outside() {
     return WindowController::on_completed();
 }
 
+std::string LiveForm::field_name(int c) const {
+    const int f = own_field(c);
+    return f >= 0 ? table_->layout().fields[static_cast<std::size_t>(f)].name : window().control(c).use.substr(1);
+}
+
 void LiveForm::take_typed_at_close(int c) {
     const int f = own_field(c);
-    TypedAtClose typed{f >= 0 ? table_->layout().fields[static_cast<std::size_t>(f)].name : window().control(c).use.substr(1),
-                       window().text(c),
-                       {}};
+    refused_.erase(c);  // its text, refused before or not, is the one just taken
+    TypedAtClose typed{field_name(c), window().text(c), {}};
     if (window().unfit(c)) {
-        typed.refused = "it does not fit the field";
+        typed.refused = kUnfitAtClose;
     } else {
         const store::RecordBuffer before = table_->record();
         window().update(c);
@@ -361,6 +366,11 @@ void LiveForm::take_typed_at_close(int c) {
     typed_at_close_.push_back(std::move(typed));
     take_changes();
     changes_.release(f);
+}
+
+void LiveForm::take_refused_at_close() {
+    for (const auto& [c, text] : refused_) typed_at_close_.push_back({field_name(c), text, kUnfitAtClose});
+    refused_.clear();
 }
 
 // One line for each text typed and not yet left when another program closed the form.
@@ -389,17 +399,19 @@ void LiveForm::keep_history() {
 bool LiveForm::confirm_close() {
     if (!decl_.request_handling || remote_close_) return true;
     const int r = request();
-    if ((r == kRequestInsert || r == kRequestChange) && changed_since_open()) {
-        // Ended by the system (also while the question was on the screen): nobody is asked.
-        if (!ending_unattended() && app_error_reporter().raise(10) == ButtonYes) return true;
+    if (r != kRequestInsert && r != kRequestChange) return true;
+    if (!ending_unattended() && changed_since_open()) {
+        if (app_error_reporter().raise(10) == ButtonYes) return true;
         if (!ending_unattended()) return false;
-        log_unstored();
     }
+    // Ended by the system (also while the question was on the screen): nobody is asked.
+    if (ending_unattended()) log_unstored();
     return true;
 }
 
 // Each value of the record that differs from the record as last read (as the form opened,
-// before any re-read) is the form's change not stored: one line each in the error log.
+// before any re-read) is the form's change not stored, and so is each refused text an entry
+// keeps: one line each in the error log.
 void LiveForm::log_unstored() {
     const store::RecordBuffer& record = table_->record();
     const store::RecordBuffer& read = as_read_ ? *as_read_ : *open_copy_;
@@ -414,6 +426,8 @@ void LiveForm::log_unstored() {
             log(layout.fields[f].name, field_value(record, f).text());
     for (int m = 0; m < static_cast<int>(layout.memos.size()); ++m)
         if (record.memo(m) != read.memo(m)) log(layout.memos[m].name, record.memo(m));
+    for (const auto& [c, text] : refused_)
+        log_typed("The program was ended", number, field_name(c), text, "not stored: " + std::string(kUnfitAtClose));
 }
 
 }  // namespace zrv::live

@@ -138,6 +138,11 @@ private:
     // A close from outside: the text typed into entry c, not yet left, is taken as OK would
     // take it, or not at all (takes_typed_at_close); either way it is kept for the error log.
     void take_typed_at_close(int c);
+    // The refused texts the entries keep go with the texts typed at the close, as not stored.
+    void take_refused_at_close();
+    // The name of the field entry c shows, for the error log.
+    std::string field_name(int c) const;
+    static constexpr const char* kUnfitAtClose = "it does not fit the field";
     struct TypedAtClose {
         std::string field, text, refused;  // refused: why OK would not take it ("" it would)
     };

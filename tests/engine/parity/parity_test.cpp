@@ -412,7 +412,8 @@ TEST_P(ManualResultsParity, CerrarWhileTheOperatorTypesStoresTheTyping) {
 // scoring software (the sqlite3 client) sets Cerrar = 1: the form closes within a tick, asks
 // nothing, stores what its OK would take and nothing else, and writes one line for the typed
 // text into the error log. On the team sheet a name not found is not stored and the dojo the
-// scoring software wrote beside it stays; a found one is stored with its dojo.
+// scoring software wrote beside it stays; a found one is stored with its dojo. A text refused as
+// its entry was left, kept there to be mended, is logged as not stored too.
 struct ClosedWhileTypedCase {
     const char* form;
     const char* list;
@@ -422,6 +423,7 @@ struct ClosedWhileTypedCase {
     const char* kept;   // the field's value in the file afterwards ("" the typed text)
     const char* other;  // a field the scoring software wrote meanwhile, with its value after
     const char* other_value;
+    const char* left_for = nullptr;  // the entry clicked before the close, leaving the typed one
 };
 
 TEST_P(Parity, ACloseFromOutsideWhileTheOperatorTypesStoresWhatOkWouldAndLogsTheTyping) {
@@ -437,6 +439,8 @@ TEST_P(Parity, ACloseFromOutsideWhileTheOperatorTypesStoresWhatOkWouldAndLogsThe
          "", "RM:SegundoLugarNombre", "Dojo Written"},
         {"PantallaResultadosManualKata", "BrowseResultadosManualesKata", TableId::ResultadosManual, "RM:PRIMERLUGARPUNTOSTOTAL",
          "12x5", "0", "RM:SegundoLugarNombre", "Dojo Written"},
+        {"PantallaResultadosManualKata", "BrowseResultadosManualesKata", TableId::ResultadosManual, "RM:PRIMERLUGARPUNTOSTOTAL",
+         "12x5", "0", "RM:SegundoLugarNombre", "Dojo Written", "RM:PrimerLugarNombre"},
     };
     for (const ClosedWhileTypedCase& c : cases) {
         SCOPED_TRACE(std::string(c.form) + ": " + c.typed);
@@ -446,6 +450,10 @@ TEST_P(Parity, ACloseFromOutsideWhileTheOperatorTypesStoresWhatOkWouldAndLogsThe
         Window& form = open(c.list, 1, "?CHANGE:4", c.form);
         op->fill(form, std::string("?") + c.entry, c.typed);
         op->advance_ms(50);
+        if (c.left_for) {
+            op->click(form, std::string("?") + c.left_for);
+            op->advance_ms(50);
+        }
         ASSERT_EQ(write(c.table, id, column(c.other) + " = 'Dojo Written', Cerrar = 1"), 0);
         op->advance_ms(50);
         EXPECT_EQ(op->window(c.form), nullptr);
@@ -456,8 +464,10 @@ TEST_P(Parity, ACloseFromOutsideWhileTheOperatorTypesStoresWhatOkWouldAndLogsThe
         std::stringstream logged;
         logged << log.rdbuf();
         EXPECT_NE(logged.str().find(column(c.entry)), std::string::npos) << logged.str();
-        EXPECT_NE(logged.str().find(std::string("\"") + c.typed + "\" " + (*c.kept ? "not stored" : "stored")), std::string::npos)
-            << logged.str();
+        const std::string line = std::string("\"") + c.typed + "\" " + (*c.kept ? "not stored" : "stored");
+        const std::size_t at = logged.str().find(line);
+        EXPECT_NE(at, std::string::npos) << logged.str();
+        EXPECT_EQ(logged.str().find(line, at + 1), std::string::npos) << "logged twice: " << logged.str();
         if (Window* list = op->window(c.list)) {
             op->click_row(*list, "?BROWSE:1", 1);
             op->press(Key::Escape);
