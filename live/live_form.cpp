@@ -115,8 +115,9 @@ Flow LiveForm::take_event(Event& e) {
     // tick changed (the timer handlers run first: the clock's end flag) or a focus change (a
     // look-up as an entry is entered) is the form's own, and the next re-read replaces it.
     ticking_ = e.kind == EventKind::Timer;
-    if (remote_close_ && keeps_changes() && e.kind == EventKind::Accepted) {
-        // Closing: the text typed into an entry goes quietly, with no look-up and no question.
+    if ((remote_close_ || ending_unattended()) && keeps_changes() && e.kind == EventKind::Accepted) {
+        // Closing with nobody to ask (another program closed the form, or the system ends the
+        // program): the text typed into an entry goes quietly, with no look-up and no question.
         if (e.apply) std::exchange(e.apply, {})(window());
         if (window().changed_by_operator(e.control) && window().control(e.control).kind == ControlKind::Entry) {
             take_typed_at_close(e.control);
@@ -410,24 +411,25 @@ bool LiveForm::confirm_close() {
 }
 
 // Each value of the record that differs from the record as last read (as the form opened,
-// before any re-read) is the form's change not stored, and so is each refused text an entry
-// keeps: one line each in the error log.
+// before any re-read) is the form's change not stored, and so is each text OK would refuse
+// (kept refused by its entry, or typed as the end began): one line each in the error log.
 void LiveForm::log_unstored() {
+    take_refused_at_close();
     const store::RecordBuffer& record = table_->record();
     const store::RecordBuffer& read = as_read_ ? *as_read_ : *open_copy_;
     const store::TableLayout& layout = table_->layout();
     const int key = layout.field_index(decl_.key_field);
     const std::string number = key >= 0 ? field_value(record, key).text() : std::string("?");
-    const auto log = [&](const std::string& field, const std::string& text) {
-        log_typed("The program was ended", number, field, text, "not stored");
+    const auto log = [&](const std::string& field, const std::string& text, const std::string& why = {}) {
+        log_typed("The program was ended", number, field, text, "not stored" + why);
     };
     for (int f = 0; f < static_cast<int>(layout.fields.size()); ++f)
         if (layout.fields[f].kind != store::FieldKind::Group && record.get_text(f) != read.get_text(f))
             log(layout.fields[f].name, field_value(record, f).text());
     for (int m = 0; m < static_cast<int>(layout.memos.size()); ++m)
         if (record.memo(m) != read.memo(m)) log(layout.memos[m].name, record.memo(m));
-    for (const auto& [c, text] : refused_)
-        log_typed("The program was ended", number, field_name(c), text, "not stored: " + std::string(kUnfitAtClose));
+    for (const TypedAtClose& t : typed_at_close_)
+        if (!t.refused.empty()) log(t.field, t.text, ": " + t.refused);
 }
 
 }  // namespace zrv::live

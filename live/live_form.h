@@ -86,7 +86,7 @@ public:
 protected:
     // A control that got the focus anew (not its return after a message box).
     virtual Flow on_new_focus(int control);
-    // A close from outside takes the text just typed into entry c, already in the record, as
+    // A close without a question takes the text just typed into entry c, already in the record, as
     // OK would, running nothing and asking nothing: false when OK would refuse it (a name its
     // look-up does not find); the record then goes back to what it was.
     virtual bool takes_typed_at_close(int control) {
@@ -135,8 +135,9 @@ private:
     // The field of the form's own record that control c shows (-1: none, or a memo).
     int own_field(int c) const;
     Flow complete_closed_from_outside();
-    // A close from outside: the text typed into entry c, not yet left, is taken as OK would
-    // take it, or not at all (takes_typed_at_close); either way it is kept for the error log.
+    // A close without a question (from outside, or the program's end): the text typed into
+    // entry c, not yet left, is taken as OK would take it, or not at all (takes_typed_at_close);
+    // either way it is kept for the error log.
     void take_typed_at_close(int c);
     // The refused texts the entries keep go with the texts typed at the close, as not stored.
     void take_refused_at_close();

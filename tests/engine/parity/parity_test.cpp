@@ -4,12 +4,16 @@
 // message boxes and the windows they block, a remote close. Real table files, a virtual clock.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 
 #include "data/dictionary.h"
 #include "data/dictionary_table.h"
+#include "framework/core/engine.h"
+#include "framework/core/thread_context.h"
 #include "tests/engine/parity/operator.h"
 #include "tests/support/scoring_tool.h"
 #include "tests/support/screen_test.h"
@@ -473,6 +477,39 @@ TEST_P(Parity, ACloseFromOutsideWhileTheOperatorTypesStoresWhatOkWouldAndLogsThe
             op->press(Key::Escape);
         }
     }
+}
+
+// The system ends the program (SIGTERM) while the operator types a name on the team sheet, not
+// found by its look-up: no look-up runs and nothing is asked; the table keeps what it held, and
+// the error log has the typed name as not stored, and no line for the dojo beside it. The end
+// cannot be undone in a process, so it is played in a child process of its own.
+TEST_P(Parity, TheProgramEndedWhileANameIsTypedLooksNothingUpAndLogsOnlyTheName) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* name = "KE212:NOMBRECOMPETIDOR2E1R1A";
+    const char* dojo = "KE212:NOMBRECOMPETIDOR2DOJOE1R1A";
+    const std::int64_t id = only(TableId::KumiteEquipo5, {{name, "As Opened"}, {dojo, "Dojo Written"}});
+    const auto end_while_typing = [&] {
+        std::remove("Zorvane.log");
+        Window& form = open("BrowseEquipo5", 1, "?CHANGE:4", "UpdateEquipo5");
+        op->fill(form, std::string("?") + name, "Half Na");
+        op->advance_ms(50);
+        // As the program's signal handling does: the typing goes to its window, then the end.
+        engine().take_typing(form);
+        end_unattended();
+        op->settle();
+        const bool ended = wait_for_threads(5000);
+        std::ifstream log("Zorvane.log");
+        std::stringstream logged;
+        logged << log.rdbuf();
+        const std::string text = logged.str();
+        const bool ok = ended && text.find("field " + std::string(name) + ", text \"Half Na\" not stored") != std::string::npos &&
+                        text.find(dojo) == std::string::npos && text.find("(30)") == std::string::npos &&
+                        stored(TableId::KumiteEquipo5, id, name) == "As Opened" &&
+                        stored(TableId::KumiteEquipo5, id, dojo) == "Dojo Written";
+        std::cerr << (ok ? "as expected" : "not as expected:\n" + text) << std::endl;
+        std::_Exit(ok ? 0 : 1);
+    };
+    EXPECT_EXIT(end_while_typing(), ::testing::ExitedWithCode(0), "as expected");
 }
 
 // --- audience displays: what the tables hold, never what is typed there ---------------------------
