@@ -410,13 +410,15 @@ bool LiveForm::confirm_close() {
     return true;
 }
 
-// Each value of the record that differs from the record as last read (as the form opened,
-// before any re-read) is the form's change not stored, and so is each text OK would refuse
-// (kept refused by its entry, or typed as the end began): one line each in the error log.
+// Each value the operator changed (what a close from outside would store) that differs from
+// the record as last read (as the form opened, before any re-read) is a change not stored, and
+// so is each text OK would refuse (kept refused by its entry, or typed as the end began): one
+// line each in the error log. What the form changed itself (a forced stop) is not the operator's.
 void LiveForm::log_unstored() {
     take_refused_at_close();
-    const store::RecordBuffer& record = table_->record();
     const store::RecordBuffer& read = as_read_ ? *as_read_ : *open_copy_;
+    store::RecordBuffer record = read;
+    changes_.apply(record);
     const store::TableLayout& layout = table_->layout();
     const int key = layout.field_index(decl_.key_field);
     const std::string number = key >= 0 ? field_value(record, key).text() : std::string("?");
