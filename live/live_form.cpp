@@ -335,12 +335,12 @@ Flow LiveForm::complete_closed_from_outside() {
         if (!stored) {
             app_error_reporter().log("Closed by another program: the changes made on this screen to " + table_->file_label() +
                                      " could not be stored and were dropped.");
-            log_typed_at_close(false);
+            log_unstored("Closed by another program");
             set_response(kResponseCancelled);
             return Flow::Stop;
         }
     }
-    log_typed_at_close(true);
+    log_typed_at_close();
     keep_history();
     return WindowController::on_completed();
 }
@@ -374,15 +374,14 @@ void LiveForm::take_refused_at_close() {
     refused_.clear();
 }
 
-// One line for each text typed and not yet left when another program closed the form.
-void LiveForm::log_typed_at_close(bool stored) const {
+// One line for each text typed and not yet left when another program closed the form, its
+// changes stored.
+void LiveForm::log_typed_at_close() const {
     const int key = table_->layout().field_index(decl_.key_field);
     const std::string record = key >= 0 ? field_value(as_read(), key).text() : std::string();
     for (const TypedAtClose& t : typed_at_close_)
         log_typed("Closed by another program while typed into", record, t.field, t.text,
-                  !t.refused.empty() ? "not stored: " + t.refused
-                  : stored           ? "stored"
-                                     : "not stored");
+                  t.refused.empty() ? "stored" : "not stored: " + t.refused);
 }
 
 void LiveForm::log_typed(const std::string& why, const std::string& record, const std::string& field, const std::string& text,
@@ -406,7 +405,7 @@ bool LiveForm::confirm_close() {
         if (!ending_unattended()) return false;
     }
     // Ended by the system (also while the question was on the screen): nobody is asked.
-    if (ending_unattended()) log_unstored();
+    if (ending_unattended()) log_unstored("The program was ended");
     return true;
 }
 
@@ -414,7 +413,7 @@ bool LiveForm::confirm_close() {
 // the record as last read (as the form opened, before any re-read) is a change not stored, and
 // so is each text OK would refuse (kept refused by its entry, or typed as the end began): one
 // line each in the error log. What the form changed itself (a forced stop) is not the operator's.
-void LiveForm::log_unstored() {
+void LiveForm::log_unstored(const std::string& why) {
     take_refused_at_close();
     const store::RecordBuffer& read = as_read_ ? *as_read_ : *open_copy_;
     store::RecordBuffer record = read;
@@ -422,8 +421,8 @@ void LiveForm::log_unstored() {
     const store::TableLayout& layout = table_->layout();
     const int key = layout.field_index(decl_.key_field);
     const std::string number = key >= 0 ? field_value(record, key).text() : std::string("?");
-    const auto log = [&](const std::string& field, const std::string& text, const std::string& why = {}) {
-        log_typed("The program was ended", number, field, text, "not stored" + why);
+    const auto log = [&](const std::string& field, const std::string& text, const std::string& reason = {}) {
+        log_typed(why, number, field, text, "not stored" + reason);
     };
     for (int f = 0; f < static_cast<int>(layout.fields.size()); ++f)
         if (layout.fields[f].kind != store::FieldKind::Group && record.get_text(f) != read.get_text(f))

@@ -148,11 +148,12 @@ private:
         std::string field, text, refused;  // refused: why OK would not take it ("" it would)
     };
     std::vector<TypedAtClose> typed_at_close_;
-    void log_typed_at_close(bool stored) const;
+    void log_typed_at_close() const;
     // Each completion keeps the record for Ctrl+H.
     void keep_history();
-    // The program ends unattended: the changes not stored, into the error log.
-    void log_unstored();
+    // A close without a question stores nothing (the program's end, or a store refused at a
+    // close from outside): the changes not stored, into the error log, each line led by why.
+    void log_unstored(const std::string& why);
     // One line in the error log for a value the operator changed that a close without a
     // question met: why, the table, the record, the field, the text and what became of it.
     void log_typed(const std::string& why, const std::string& record, const std::string& field, const std::string& text,

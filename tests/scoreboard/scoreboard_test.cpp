@@ -364,6 +364,7 @@ TEST_F(Scoreboards, ACloseFromOutsideOnABoutWithBlankCheckedFieldsClosesWithoutA
     const std::string log = folder.read(kErrorLogFile);
     EXPECT_NE(log.find("UpDateScoreBoard2  Value Error (19)"), std::string::npos) << log;
     EXPECT_NE(log.find("could not be stored and were dropped"), std::string::npos) << log;
+    EXPECT_NE(log.find("record 7, field SB:PaisAo, text \"Brasil\" not stored"), std::string::npos) << log;
     driver.close(driver.expect_window(kBoard2.list));
 }
 
