@@ -650,7 +650,7 @@ public:
     }
 
 protected:
-    // A name or colour typed when another program closes the sheet: taken when found, with its
+    // A name or colour typed when the sheet closes without a question: taken when found, with its
     // dojo, or when blank; no select runs.
     bool takes_typed_at_close(int c) override {
         const SheetLookup* l = lookup_at(c);

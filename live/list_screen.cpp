@@ -44,8 +44,9 @@ bool ListScreen::initialize() {
     window().set_timer(decl_.timer);
     reset(true);
     if (decl_.record_controls != RecordControls::None) {
-        // They show the highlighted row: a list stores nothing typed there.
-        bind_record_controls(window(), true);
+        // They show the highlighted row: a list stores nothing typed there, and as the list's role
+        // says, typed text gives way at the next reset.
+        bind_record_controls(window(), decl_.role == ScreenRole::AudienceDisplay);
         if (locator_) window().modify(locator_, [](ControlState& c) { c.audience = false; });
         if (locator_ && decl_.record_controls == RecordControls::AllButLocator) window().unbind(locator_);
         window().display();

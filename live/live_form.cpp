@@ -115,8 +115,9 @@ Flow LiveForm::take_event(Event& e) {
     // tick changed (the timer handlers run first: the clock's end flag) or a focus change (a
     // look-up as an entry is entered) is the form's own, and the next re-read replaces it.
     ticking_ = e.kind == EventKind::Timer;
-    if (remote_close_ && keeps_changes() && e.kind == EventKind::Accepted) {
-        // Closing: the text typed into an entry goes quietly, with no look-up and no question.
+    if ((remote_close_ || ending_unattended()) && keeps_changes() && e.kind == EventKind::Accepted) {
+        // Closing with nobody to ask (another program closed the form, or the system ends the
+        // program): the text typed into an entry goes quietly, with no look-up and no question.
         if (e.apply) std::exchange(e.apply, {})(window());
         if (window().changed_by_operator(e.control) && window().control(e.control).kind == ControlKind::Entry) {
             take_typed_at_close(e.control);
@@ -324,6 +325,7 @@ Flow LiveForm::on_completed() {
 // left it.
 Flow LiveForm::complete_closed_from_outside() {
     prepared_insert_ = false;
+    take_refused_at_close();
     take_changes();
     table_->record() = as_read();
     changes_.apply(table_->record());
@@ -333,23 +335,27 @@ Flow LiveForm::complete_closed_from_outside() {
         if (!stored) {
             app_error_reporter().log("Closed by another program: the changes made on this screen to " + table_->file_label() +
                                      " could not be stored and were dropped.");
-            log_typed_at_close(false);
+            log_unstored("Closed by another program");
             set_response(kResponseCancelled);
             return Flow::Stop;
         }
     }
-    log_typed_at_close(true);
+    log_typed_at_close();
     keep_history();
     return WindowController::on_completed();
 }
 
+std::string LiveForm::field_name(int c) const {
+    const int f = own_field(c);
+    return f >= 0 ? table_->layout().fields[static_cast<std::size_t>(f)].name : window().control(c).use.substr(1);
+}
+
 void LiveForm::take_typed_at_close(int c) {
     const int f = own_field(c);
-    TypedAtClose typed{f >= 0 ? table_->layout().fields[static_cast<std::size_t>(f)].name : window().control(c).use.substr(1),
-                       window().text(c),
-                       {}};
+    refused_.erase(c);  // its text, refused before or not, is the one just taken
+    TypedAtClose typed{field_name(c), window().text(c), {}};
     if (window().unfit(c)) {
-        typed.refused = "it does not fit the field";
+        typed.refused = kUnfitAtClose;
     } else {
         const store::RecordBuffer before = table_->record();
         window().update(c);
@@ -363,15 +369,19 @@ void LiveForm::take_typed_at_close(int c) {
     changes_.release(f);
 }
 
-// One line for each text typed and not yet left when another program closed the form.
-void LiveForm::log_typed_at_close(bool stored) const {
+void LiveForm::take_refused_at_close() {
+    for (const auto& [c, text] : refused_) typed_at_close_.push_back({field_name(c), text, kUnfitAtClose});
+    refused_.clear();
+}
+
+// One line for each text typed and not yet left when another program closed the form, its
+// changes stored.
+void LiveForm::log_typed_at_close() const {
     const int key = table_->layout().field_index(decl_.key_field);
     const std::string record = key >= 0 ? field_value(as_read(), key).text() : std::string();
     for (const TypedAtClose& t : typed_at_close_)
         log_typed("Closed by another program while typed into", record, t.field, t.text,
-                  !t.refused.empty() ? "not stored: " + t.refused
-                  : stored           ? "stored"
-                                     : "not stored");
+                  t.refused.empty() ? "stored" : "not stored: " + t.refused);
 }
 
 void LiveForm::log_typed(const std::string& why, const std::string& record, const std::string& field, const std::string& text,
@@ -389,31 +399,38 @@ void LiveForm::keep_history() {
 bool LiveForm::confirm_close() {
     if (!decl_.request_handling || remote_close_) return true;
     const int r = request();
-    if ((r == kRequestInsert || r == kRequestChange) && changed_since_open()) {
-        // Ended by the system (also while the question was on the screen): nobody is asked.
-        if (!ending_unattended() && app_error_reporter().raise(10) == ButtonYes) return true;
+    if (r != kRequestInsert && r != kRequestChange) return true;
+    if (!ending_unattended() && changed_since_open()) {
+        if (app_error_reporter().raise(10) == ButtonYes) return true;
         if (!ending_unattended()) return false;
-        log_unstored();
     }
+    // Ended by the system (also while the question was on the screen): nobody is asked.
+    if (ending_unattended()) log_unstored("The program was ended");
     return true;
 }
 
-// Each value of the record that differs from the record as last read (as the form opened,
-// before any re-read) is the form's change not stored: one line each in the error log.
-void LiveForm::log_unstored() {
-    const store::RecordBuffer& record = table_->record();
+// Each value the operator changed (what a close from outside would store) that differs from
+// the record as last read (as the form opened, before any re-read) is a change not stored, and
+// so is each text OK would refuse (kept refused by its entry, or typed as the end began): one
+// line each in the error log. What the form changed itself (a forced stop) is not the operator's.
+void LiveForm::log_unstored(const std::string& why) {
+    take_refused_at_close();
     const store::RecordBuffer& read = as_read_ ? *as_read_ : *open_copy_;
+    store::RecordBuffer record = read;
+    changes_.apply(record);
     const store::TableLayout& layout = table_->layout();
     const int key = layout.field_index(decl_.key_field);
     const std::string number = key >= 0 ? field_value(record, key).text() : std::string("?");
-    const auto log = [&](const std::string& field, const std::string& text) {
-        log_typed("The program was ended", number, field, text, "not stored");
+    const auto log = [&](const std::string& field, const std::string& text, const std::string& reason = {}) {
+        log_typed(why, number, field, text, "not stored" + reason);
     };
     for (int f = 0; f < static_cast<int>(layout.fields.size()); ++f)
         if (layout.fields[f].kind != store::FieldKind::Group && record.get_text(f) != read.get_text(f))
             log(layout.fields[f].name, field_value(record, f).text());
     for (int m = 0; m < static_cast<int>(layout.memos.size()); ++m)
         if (record.memo(m) != read.memo(m)) log(layout.memos[m].name, record.memo(m));
+    for (const TypedAtClose& t : typed_at_close_)
+        if (!t.refused.empty()) log(t.field, t.text, ": " + t.refused);
 }
 
 }  // namespace zrv::live

@@ -86,7 +86,7 @@ public:
 protected:
     // A control that got the focus anew (not its return after a message box).
     virtual Flow on_new_focus(int control);
-    // A close from outside takes the text just typed into entry c, already in the record, as
+    // A close without a question takes the text just typed into entry c, already in the record, as
     // OK would, running nothing and asking nothing: false when OK would refuse it (a name its
     // look-up does not find); the record then goes back to what it was.
     virtual bool takes_typed_at_close(int control) {
@@ -135,18 +135,25 @@ private:
     // The field of the form's own record that control c shows (-1: none, or a memo).
     int own_field(int c) const;
     Flow complete_closed_from_outside();
-    // A close from outside: the text typed into entry c, not yet left, is taken as OK would
-    // take it, or not at all (takes_typed_at_close); either way it is kept for the error log.
+    // A close without a question (from outside, or the program's end): the text typed into
+    // entry c, not yet left, is taken as OK would take it, or not at all (takes_typed_at_close);
+    // either way it is kept for the error log.
     void take_typed_at_close(int c);
+    // The refused texts the entries keep go with the texts typed at the close, as not stored.
+    void take_refused_at_close();
+    // The name of the field entry c shows, for the error log.
+    std::string field_name(int c) const;
+    static constexpr const char* kUnfitAtClose = "it does not fit the field";
     struct TypedAtClose {
         std::string field, text, refused;  // refused: why OK would not take it ("" it would)
     };
     std::vector<TypedAtClose> typed_at_close_;
-    void log_typed_at_close(bool stored) const;
+    void log_typed_at_close() const;
     // Each completion keeps the record for Ctrl+H.
     void keep_history();
-    // The program ends unattended: the changes not stored, into the error log.
-    void log_unstored();
+    // A close without a question stores nothing (the program's end, or a store refused at a
+    // close from outside): the changes not stored, into the error log, each line led by why.
+    void log_unstored(const std::string& why);
     // One line in the error log for a value the operator changed that a close without a
     // question met: why, the table, the record, the field, the text and what became of it.
     void log_typed(const std::string& why, const std::string& record, const std::string& field, const std::string& text,

@@ -488,9 +488,9 @@ TEST_F(KeysAlone, TheKeyboardGoesWhereADesktopSendsItAndSigtermEndsTheProgramInO
     expect_ended_in_order({"Main", "BrowseScoreBoard", "UpDateScoreBoard2"});
 }
 
-// SIGTERM while a form holds a name typed and not yet stored, its question "Changes will be
-// lost!" on the screen: nobody is asked, the table is not written (the insert's record goes),
-// and the name goes into the error log.
+// SIGTERM while a form holds a name typed and not yet stored and a total refused as its entry
+// was left, its question "Changes will be lost!" on the screen: nobody is asked, the table is not
+// written (the insert's record goes), and the name and the refused total go into the error log.
 TEST_F(KeysAlone, SigtermStoresNoChangeOfAFormAndLogsIt) {
     ASSERT_EQ(run_scoring_tool({"create"}), 0);
     start("sigterm-form");
@@ -499,7 +499,10 @@ TEST_F(KeysAlone, SigtermStoresNoChangeOfAFormAndLogsIt) {
     const std::string form = open_window("the form", "alt+i");
     ASSERT_FALSE(form.empty());
     x_client("xdotool type --delay 20 'Zed Typed'");
-    x_client("xdotool key Escape");
+    // Past the dojo to the first place's total, left with a text that is no number.
+    x_client("xdotool key --delay 60 Tab Tab");
+    x_client("xdotool type --delay 20 '12x5'");
+    x_client("xdotool key --delay 60 Tab Escape");
     ASSERT_TRUE(step("Escape asks whether to cancel", [&] { return others().size() == 2; })) << "no question" << on_screen();
     EXPECT_TRUE(step("the question has the keyboard", [&] {
         const std::string id = focus();
@@ -512,6 +515,8 @@ TEST_F(KeysAlone, SigtermStoresNoChangeOfAFormAndLogsIt) {
     EXPECT_EQ(rows, "0\n");
     const std::string log = file("Zorvane.log");
     EXPECT_NE(log.find("ResultadosManual, record 1, field RM:PrimerLugarNombre, text \"Zed Typed\""), std::string::npos) << log;
+    EXPECT_NE(log.find("ResultadosManual, record 1, field RM:PRIMERLUGARPUNTOSTOTAL, text \"12x5\" not stored"), std::string::npos)
+        << log;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // virtual clock; the scoring software drives the bouts from a process of its own.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <map>
 
 #include "data/dictionary.h"
@@ -362,7 +364,32 @@ TEST_F(Scoreboards, ACloseFromOutsideOnABoutWithBlankCheckedFieldsClosesWithoutA
     const std::string log = folder.read(kErrorLogFile);
     EXPECT_NE(log.find("UpDateScoreBoard2  Value Error (19)"), std::string::npos) << log;
     EXPECT_NE(log.find("could not be stored and were dropped"), std::string::npos) << log;
+    EXPECT_NE(log.find("record 7, field SB:PaisAo, text \"Brasil\" not stored"), std::string::npos) << log;
     driver.close(driver.expect_window(kBoard2.list));
+}
+
+// The system ends the program (SIGTERM) while a board holds what its operator typed, on a bout
+// whose time is up: the board forced its own stop, which is no change of the operator's. The
+// error log has the typed country as not stored and no line for the stop; the table keeps both.
+// The end cannot be undone in a process, so it is played in a child process of its own.
+TEST_F(Scoreboards, TheProgramEndedLogsTheOperatorsChangesOnlyNotTheStopTheBoardForced) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const int id = add_bout({{"SB:StopStart", "0"}, {"SB:SBStop", "1"}, {"SB:PaisAo", "Japan"}});
+    const auto end_with_changes = [&] {
+        Window& w = open(kBoard2, id);
+        driver.type(w, "?SB:PAISAO", "Brasil");
+        tick();
+        end_unattended();
+        driver.settle();
+        const bool ended = wait_for_threads(5000);
+        const std::string log = folder.read(kErrorLogFile);
+        const bool ok = ended && log.find("field SB:PaisAo, text \"Brasil\" not stored") != std::string::npos &&
+                        log.find("SB:StopStart") == std::string::npos && stored(id, "SB:PaisAo") == "Japan" &&
+                        stored(id, "SB:StopStart") == "0";
+        std::cerr << (ok ? "as expected" : "not as expected:\n" + log) << std::endl;
+        std::_Exit(ok ? 0 : 1);
+    };
+    EXPECT_EXIT(end_with_changes(), ::testing::ExitedWithCode(0), "as expected");
 }
 
 TEST_F(Scoreboards, HanteiAndKikenBoxesDecideTheWinnerFlagsOnBoard2) {

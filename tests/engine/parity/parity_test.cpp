@@ -4,12 +4,16 @@
 // message boxes and the windows they block, a remote close. Real table files, a virtual clock.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 
 #include "data/dictionary.h"
 #include "data/dictionary_table.h"
+#include "framework/core/engine.h"
+#include "framework/core/thread_context.h"
 #include "tests/engine/parity/operator.h"
 #include "tests/support/scoring_tool.h"
 #include "tests/support/screen_test.h"
@@ -412,7 +416,8 @@ TEST_P(ManualResultsParity, CerrarWhileTheOperatorTypesStoresTheTyping) {
 // scoring software (the sqlite3 client) sets Cerrar = 1: the form closes within a tick, asks
 // nothing, stores what its OK would take and nothing else, and writes one line for the typed
 // text into the error log. On the team sheet a name not found is not stored and the dojo the
-// scoring software wrote beside it stays; a found one is stored with its dojo.
+// scoring software wrote beside it stays; a found one is stored with its dojo. A text refused as
+// its entry was left, kept there to be mended, is logged as not stored too.
 struct ClosedWhileTypedCase {
     const char* form;
     const char* list;
@@ -422,6 +427,7 @@ struct ClosedWhileTypedCase {
     const char* kept;   // the field's value in the file afterwards ("" the typed text)
     const char* other;  // a field the scoring software wrote meanwhile, with its value after
     const char* other_value;
+    const char* left_for = nullptr;  // the entry clicked before the close, leaving the typed one
 };
 
 TEST_P(Parity, ACloseFromOutsideWhileTheOperatorTypesStoresWhatOkWouldAndLogsTheTyping) {
@@ -437,6 +443,8 @@ TEST_P(Parity, ACloseFromOutsideWhileTheOperatorTypesStoresWhatOkWouldAndLogsThe
          "", "RM:SegundoLugarNombre", "Dojo Written"},
         {"PantallaResultadosManualKata", "BrowseResultadosManualesKata", TableId::ResultadosManual, "RM:PRIMERLUGARPUNTOSTOTAL",
          "12x5", "0", "RM:SegundoLugarNombre", "Dojo Written"},
+        {"PantallaResultadosManualKata", "BrowseResultadosManualesKata", TableId::ResultadosManual, "RM:PRIMERLUGARPUNTOSTOTAL",
+         "12x5", "0", "RM:SegundoLugarNombre", "Dojo Written", "RM:PrimerLugarNombre"},
     };
     for (const ClosedWhileTypedCase& c : cases) {
         SCOPED_TRACE(std::string(c.form) + ": " + c.typed);
@@ -446,6 +454,10 @@ TEST_P(Parity, ACloseFromOutsideWhileTheOperatorTypesStoresWhatOkWouldAndLogsThe
         Window& form = open(c.list, 1, "?CHANGE:4", c.form);
         op->fill(form, std::string("?") + c.entry, c.typed);
         op->advance_ms(50);
+        if (c.left_for) {
+            op->click(form, std::string("?") + c.left_for);
+            op->advance_ms(50);
+        }
         ASSERT_EQ(write(c.table, id, column(c.other) + " = 'Dojo Written', Cerrar = 1"), 0);
         op->advance_ms(50);
         EXPECT_EQ(op->window(c.form), nullptr);
@@ -456,13 +468,48 @@ TEST_P(Parity, ACloseFromOutsideWhileTheOperatorTypesStoresWhatOkWouldAndLogsThe
         std::stringstream logged;
         logged << log.rdbuf();
         EXPECT_NE(logged.str().find(column(c.entry)), std::string::npos) << logged.str();
-        EXPECT_NE(logged.str().find(std::string("\"") + c.typed + "\" " + (*c.kept ? "not stored" : "stored")), std::string::npos)
-            << logged.str();
+        const std::string line = std::string("\"") + c.typed + "\" " + (*c.kept ? "not stored" : "stored");
+        const std::size_t at = logged.str().find(line);
+        EXPECT_NE(at, std::string::npos) << logged.str();
+        EXPECT_EQ(logged.str().find(line, at + 1), std::string::npos) << "logged twice: " << logged.str();
         if (Window* list = op->window(c.list)) {
             op->click_row(*list, "?BROWSE:1", 1);
             op->press(Key::Escape);
         }
     }
+}
+
+// The system ends the program (SIGTERM) while the operator types a name on the team sheet, not
+// found by its look-up: no look-up runs and nothing is asked; the table keeps what it held, and
+// the error log has the typed name as not stored, and no line for the dojo beside it. The end
+// cannot be undone in a process, so it is played in a child process of its own.
+TEST_P(Parity, TheProgramEndedWhileANameIsTypedLooksNothingUpAndLogsOnlyTheName) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* name = "KE212:NOMBRECOMPETIDOR2E1R1A";
+    const char* dojo = "KE212:NOMBRECOMPETIDOR2DOJOE1R1A";
+    const std::int64_t id = only(TableId::KumiteEquipo5, {{name, "As Opened"}, {dojo, "Dojo Written"}});
+    const auto end_while_typing = [&] {
+        std::remove("Zorvane.log");
+        Window& form = open("BrowseEquipo5", 1, "?CHANGE:4", "UpdateEquipo5");
+        op->fill(form, std::string("?") + name, "Half Na");
+        op->advance_ms(50);
+        // As the program's signal handling does: the typing goes to its window, then the end.
+        engine().take_typing(form);
+        end_unattended();
+        op->settle();
+        const bool ended = wait_for_threads(5000);
+        std::ifstream log("Zorvane.log");
+        std::stringstream logged;
+        logged << log.rdbuf();
+        const std::string text = logged.str();
+        const bool ok = ended && text.find("field " + std::string(name) + ", text \"Half Na\" not stored") != std::string::npos &&
+                        text.find(dojo) == std::string::npos && text.find("(30)") == std::string::npos &&
+                        stored(TableId::KumiteEquipo5, id, name) == "As Opened" &&
+                        stored(TableId::KumiteEquipo5, id, dojo) == "Dojo Written";
+        std::cerr << (ok ? "as expected" : "not as expected:\n" + text) << std::endl;
+        std::_Exit(ok ? 0 : 1);
+    };
+    EXPECT_EXIT(end_while_typing(), ::testing::ExitedWithCode(0), "as expected");
 }
 
 // --- audience displays: what the tables hold, never what is typed there ---------------------------
