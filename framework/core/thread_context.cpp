@@ -242,8 +242,10 @@ void request_close_everywhere() {
     if (g_thread_1) g_thread_1->request_close();
 }
 
+void begin_unattended() { g_unattended = true; }
+
 void end_unattended() {
-    g_unattended = true;
+    begin_unattended();
     request_close_everywhere();
 }
 

@@ -113,6 +113,9 @@ void request_close_everywhere();
 // The system ends the program (a logout, a shutdown, Ctrl+C): every procedure thread is asked to
 // close its windows, as closing the frame asks them, and from then on nobody is asked anything:
 // each message goes to the error log, a form's changes not yet stored are dropped. Does not wait.
+// begin_unattended() starts the "nobody is asked" part alone, for what must reach the windows
+// before they are asked to close (the operator's typing).
+void begin_unattended();
 void end_unattended();
 bool ending_unattended();
 // Waits until every procedure thread has ended (tests, program end).

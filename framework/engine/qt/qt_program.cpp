@@ -107,7 +107,9 @@ public:
             }
             if (ending_unattended()) return;
             // What the operator is typing goes to its window before the close, as leaving the
-            // entry would give it (a form logs it with its other changes not stored).
+            // entry would give it (a form logs it with its other changes not stored). Nobody is
+            // asked anything from before it arrives: a window's thread may take it at once.
+            begin_unattended();
             for (Window* window : engine.windows()) engine.take_typing(*window);
             end_unattended();
             // What is on the screen for an answer is answered as nobody's: cancelled.

@@ -493,7 +493,9 @@ TEST_P(Parity, TheProgramEndedWhileANameIsTypedLooksNothingUpAndLogsOnlyTheName)
         Window& form = open("BrowseEquipo5", 1, "?CHANGE:4", "UpdateEquipo5");
         op->fill(form, std::string("?") + name, "Half Na");
         op->advance_ms(50);
-        // As the program's signal handling does: the typing goes to its window, then the end.
+        // As the program's signal handling does: nobody is asked from now on, the typing goes to
+        // its window, then the windows are asked to close.
+        begin_unattended();
         engine().take_typing(form);
         end_unattended();
         op->settle();
