@@ -2,6 +2,7 @@
 #include <QMenuBar>
 #include <QApplication>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "framework/engine/qt/qt_engine_impl.h"
 
@@ -27,6 +28,19 @@ void QtEngine::Impl::rebuild_menus(Mirror& m) {
         menu->menuAction()->setVisible(!c.hidden);
         menu->setEnabled(!c.disabled);
         add_menu_items(m, menu, n, 0);
+        // Escape closes a menu of the bar and gives the keys back to the window that had them:
+        // the bar would keep them with nothing to show it, and the child window's access keys
+        // would be dead until a click.
+        menu->installEventFilter(new qt::EventHook(menu, [bar = QPointer<QMenuBar>(bar)](QObject*, QEvent* e) {
+            const auto* k = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e) : nullptr;
+            if (!k || k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
+            QTimer::singleShot(0, bar, [bar] {
+                if (!bar || !bar->hasFocus() || QApplication::activePopupWidget()) return;
+                QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(bar, &leave);
+            });
+            return false;
+        }));
         if (c.text == "&Window") {
             m.window_menu = menu;
             QObject::connect(menu, &QMenu::aboutToShow, menu, [this, weak = std::weak_ptr<Mirror>(find(*m.window))] {

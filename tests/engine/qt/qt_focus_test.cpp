@@ -1,6 +1,6 @@
 // The keyboard focus in the frame's child windows: every Tab stop is a control that shows its
-// focus (the default button too), and a message box answered leaves the window that asked it in front, its focus where it
-// was.
+// focus (the default button too), a frame menu closed with Escape gives the keys back, and a message box answered leaves
+// the window that asked it in front, its focus where it was.
 #include <memory>
 #include <set>
 #include <tuple>
@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -95,6 +96,27 @@ TEST_F(QtFocusTest, TheDefaultButtonLooksOtherwiseWithTheFocusThanWithout) {
     QTest::keyClick(widget(p, "?CANCEL"), Qt::Key_Backtab);
     ASSERT_TRUE(pump_until([&] { return ok->hasFocus(); }));
     EXPECT_NE(ok->grab().toImage(), without);
+}
+
+TEST_F(QtFocusTest, AFrameMenuClosedWithEscapeGivesTheKeysBackToTheChildWindow) {
+    OpenFrame frame(engine());
+    Procedure p(console_layout("Display for Cansol scoreboard points"));
+    frame.main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.main));
+    QWidget* name = widget(p, "?NAME");
+    p.change([](Window& w) { w.select(w.number_of("?NAME")); });
+    ASSERT_TRUE(pump_until([&] { return name->hasFocus(); }));
+    QTest::keyClick(name, Qt::Key_F, Qt::AltModifier);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(pump_until([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    // The keys are the child window's again: its entry has them, and its buttons' access keys work.
+    EXPECT_TRUE(pump_until([&] { return !QApplication::activePopupWidget() && name->hasFocus(); }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    const std::optional<Seen> pressed = p.wait_for(EventKind::Accepted);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(pressed->event.control, p.window().number_of("?CANCEL"));
 }
 
 TEST_F(QtFocusTest, AMessageBoxClickedAndAnsweredLeavesTheWindowThatAskedInFront) {
