@@ -1,6 +1,7 @@
 // The keyboard focus in the frame's child windows: every Tab stop is a control that shows its
-// focus (the default button too), a frame menu closed with Escape gives the keys back, and a message box answered leaves
-// the window that asked it in front, its focus where it was.
+// focus (the default button too), a frame menu closed with Escape gives the keys back, a tab chosen by its access key
+// takes them, and a message box answered leaves the window that asked it in front, its focus where it was.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -13,6 +14,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "framework/core/thread_context.h"
@@ -117,6 +120,35 @@ TEST_F(QtFocusTest, AFrameMenuClosedWithEscapeGivesTheKeysBackToTheChildWindow) 
     const std::optional<Seen> pressed = p.wait_for(EventKind::Accepted);
     ASSERT_TRUE(pressed);
     EXPECT_EQ(pressed->event.control, p.window().number_of("?CANCEL"));
+}
+
+TEST_F(QtFocusTest, ATabChosenByItsAccessKeyTakesTheKeyboardFromTheTabLeft) {
+    OpenFrame frame(engine());
+    // The console's sheet with a second tab holding an entry of its own.
+    WindowLayout l = console_layout("Kumite 4 team competition");
+    ControlState tab = control(ControlKind::Tab, "?TAB2", 0, 0, 0, 0, "&2) Kumite Team 3 Vs Team 4");
+    tab.number = 100;
+    tab.parent = 1;
+    ControlState team = control(ControlKind::Entry, "?TEAM3", 10, 24, 120, 12);
+    team.parent = 100;
+    const auto ok = std::find_if(l.controls.begin(), l.controls.end(), [](const ControlState& c) { return c.use == "?OK"; });
+    l.controls.insert(l.controls.insert(ok, tab) + 1, team);
+    Procedure p(l);
+    frame.main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.main));
+    QWidget* name = widget(p, "?NAME");
+    p.change([](Window& w) { w.select(w.number_of("?NAME")); });
+    ASSERT_TRUE(pump_until([&] { return name->hasFocus(); }));
+    QTest::keyClick(name, Qt::Key_2, Qt::AltModifier);
+    auto* tabs = as<QTabWidget>(p, "?SHEET");
+    ASSERT_TRUE(tabs);
+    ASSERT_TRUE(pump_until([&] { return tabs->currentIndex() == 1; }));
+    // The sheet's tabs have the keyboard (not OK, which Enter would press), and Tab goes on to the
+    // tab's entry.
+    EXPECT_EQ(QApplication::focusWidget(), tabs->tabBar());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(pump_until([&] { return widget(p, "?TEAM3")->hasFocus(); }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
 }
 
 TEST_F(QtFocusTest, AMessageBoxClickedAndAnsweredLeavesTheWindowThatAskedInFront) {
