@@ -2,7 +2,8 @@
 #include <QMenuBar>
 #include <QApplication>
 #include <QStatusBar>
-#include <QTimer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include "framework/engine/qt/qt_engine_impl.h"
 
@@ -13,8 +14,35 @@ using qt::qs;
 // ---------------------------------------------------------------------------------------------
 // Menus and status bar of the frame
 
+namespace {
+
+// The menu bar with the keyboard (a menu closed with Escape, or Alt pressed alone) shows its
+// chosen menu as an open one does: the next keys go to the bar, and a second Escape gives them
+// back to the window. The plain style draws nothing there.
+class MenuBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() && (item->state & State_Selected)) {
+            QStyleOptionMenuItem chosen(*item);
+            chosen.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &chosen, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+}  // namespace
+
 void QtEngine::Impl::rebuild_menus(Mirror& m) {
     QMenuBar* bar = m.main->menuBar();
+    if (!dynamic_cast<MenuBarStyle*>(bar->style())) {
+        auto* style = new MenuBarStyle;
+        style->setParent(bar);
+        bar->setStyle(style);
+    }
     for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
     bar->clear();
     m.window_menu = nullptr;
@@ -28,19 +56,6 @@ void QtEngine::Impl::rebuild_menus(Mirror& m) {
         menu->menuAction()->setVisible(!c.hidden);
         menu->setEnabled(!c.disabled);
         add_menu_items(m, menu, n, 0);
-        // Escape closes a menu of the bar and gives the keys back to the window that had them:
-        // the bar would keep them with nothing to show it, and the child window's access keys
-        // would be dead until a click.
-        menu->installEventFilter(new qt::EventHook(menu, [bar = QPointer<QMenuBar>(bar)](QObject*, QEvent* e) {
-            const auto* k = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e) : nullptr;
-            if (!k || k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
-            QTimer::singleShot(0, bar, [bar] {
-                if (!bar || !bar->hasFocus() || QApplication::activePopupWidget()) return;
-                QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(bar, &leave);
-            });
-            return false;
-        }));
         if (c.text == "&Window") {
             m.window_menu = menu;
             QObject::connect(menu, &QMenu::aboutToShow, menu, [this, weak = std::weak_ptr<Mirror>(find(*m.window))] {

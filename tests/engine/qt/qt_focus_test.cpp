@@ -1,6 +1,7 @@
 // The keyboard focus in the frame's child windows: every Tab stop is a control that shows its
-// focus (the default button too), a frame menu closed with Escape gives the keys back, a tab chosen by its access key
-// takes them, and a message box answered leaves the window that asked it in front, its focus where it was.
+// focus (the default button too), a frame menu closed with Escape shows that the menu bar has the
+// keys, a tab chosen by its access key takes them, and a message box answered leaves the window
+// that asked it in front, its focus where it was.
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -101,21 +103,34 @@ TEST_F(QtFocusTest, TheDefaultButtonLooksOtherwiseWithTheFocusThanWithout) {
     EXPECT_NE(ok->grab().toImage(), without);
 }
 
-TEST_F(QtFocusTest, AFrameMenuClosedWithEscapeGivesTheKeysBackToTheChildWindow) {
+// The frame in front, the keyboard in the child window's entry ?NAME, which it returns.
+QWidget* type_into_name(OpenFrame& frame, Procedure& p, QtEngine& engine) {
+    frame.main->activateWindow();
+    if (!QTest::qWaitForWindowActive(frame.main)) return nullptr;
+    QWidget* name = engine.widget(p.window(), p.window().number_of("?NAME"));
+    p.change([](Window& w) { w.select(w.number_of("?NAME")); });
+    return pump_until([&] { return name->hasFocus(); }) ? name : nullptr;
+}
+
+TEST_F(QtFocusTest, AFrameMenuClosedWithEscapeShowsTheMenuBarHasTheKeysTillASecondEscape) {
     OpenFrame frame(engine());
     Procedure p(console_layout("Display for Cansol scoreboard points"));
-    frame.main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.main));
-    QWidget* name = widget(p, "?NAME");
-    p.change([](Window& w) { w.select(w.number_of("?NAME")); });
-    ASSERT_TRUE(pump_until([&] { return name->hasFocus(); }));
+    QWidget* name = type_into_name(frame, p, engine());
+    ASSERT_TRUE(name);
+    QMenuBar* bar = frame.main->menuBar();
+    const QImage idle = bar->grab().toImage();
     QTest::keyClick(name, Qt::Key_F, Qt::AltModifier);
     QMenu* menu = nullptr;
     ASSERT_TRUE(pump_until([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }));
     QTest::keyClick(menu, Qt::Key_Escape);
+    // The menu bar has the keys, and shows it: its menu stands out as it would open.
+    ASSERT_TRUE(pump_until([&] { return !QApplication::activePopupWidget() && bar->hasFocus(); }));
+    EXPECT_NE(bar->grab().toImage(), idle);
+    QTest::keyClick(bar, Qt::Key_Escape);
     // The keys are the child window's again: its entry has them, and its buttons' access keys work.
-    EXPECT_TRUE(pump_until([&] { return !QApplication::activePopupWidget() && name->hasFocus(); }))
+    EXPECT_TRUE(pump_until([&] { return name->hasFocus(); }))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    EXPECT_EQ(bar->grab().toImage(), idle);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
     const std::optional<Seen> pressed = p.wait_for(EventKind::Accepted);
     ASSERT_TRUE(pressed);
@@ -134,11 +149,8 @@ TEST_F(QtFocusTest, ATabChosenByItsAccessKeyTakesTheKeyboardFromTheTabLeft) {
     const auto ok = std::find_if(l.controls.begin(), l.controls.end(), [](const ControlState& c) { return c.use == "?OK"; });
     l.controls.insert(l.controls.insert(ok, tab) + 1, team);
     Procedure p(l);
-    frame.main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.main));
-    QWidget* name = widget(p, "?NAME");
-    p.change([](Window& w) { w.select(w.number_of("?NAME")); });
-    ASSERT_TRUE(pump_until([&] { return name->hasFocus(); }));
+    QWidget* name = type_into_name(frame, p, engine());
+    ASSERT_TRUE(name);
     QTest::keyClick(name, Qt::Key_2, Qt::AltModifier);
     auto* tabs = as<QTabWidget>(p, "?SHEET");
     ASSERT_TRUE(tabs);
