@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "framework/engine/qt/qt_engine_impl.h"
@@ -134,9 +135,12 @@ QWidget* QtEngine::Impl::create_widget(Mirror& m, const ControlState& c) {
             return create_list(m, n);
         case ControlKind::Sheet: {
             auto* tabs = new QTabWidget(parent);
-            QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this, weak, n](int index) {
+            QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this, weak, n, tabs](int index) {
                 auto mp = weak.lock();
                 if (!mp || !mp->alive) return;
+                // The keyboard in a control of the tab left goes to the sheet's tabs, as a click
+                // on a tab takes it, not to whichever control comes next.
+                if (on_sheet(*mp, QApplication::focusWidget(), n)) tabs->tabBar()->setFocus(Qt::TabFocusReason);
                 update_visibility(*mp);  // the chosen tab's controls show at once
                 post_event(*mp, EventKind::NewSelection, n, [n, index](Window& w) { w.operator_choose(n, index + 1); });
             });
@@ -448,6 +452,22 @@ void QtEngine::Impl::apply_tabs(Mirror& m, ControlView& v) {
     for (std::size_t i = 0; i < hidden.size(); ++i) tabs->setTabVisible(static_cast<int>(i), !hidden[i]);
     const int sel = v.state.selected;
     if (sel >= 1 && sel <= tabs->count() && tabs->currentIndex() != sel - 1) tabs->setCurrentIndex(sel - 1);
+}
+
+bool QtEngine::Impl::on_sheet(const Mirror& m, const QWidget* w, int sheet) const {
+    if (!w) return false;
+    for (const auto& [n, v] : m.views) {
+        if (!v.widget || (v.widget != w && !v.widget->isAncestorOf(w))) continue;
+        int at = v.state.parent;
+        for (int depth = 0; at != 0 && depth < 64; ++depth) {
+            if (at == sheet) return true;
+            auto it = m.views.find(at);
+            if (it == m.views.end() || it->second.state.parent == at) return false;
+            at = it->second.state.parent;
+        }
+        return false;
+    }
+    return false;
 }
 
 void QtEngine::Impl::update_visibility(Mirror& m) {

@@ -268,6 +268,8 @@ struct QtEngine::Impl {
     void apply_list(ControlView& v, const ControlState& c, const ControlState& old, bool first);
     void apply_tabs(Mirror& m, ControlView& v);
     void update_visibility(Mirror& m);
+    // Whether w is (in) the widget of a control that lies on the sheet numbered sheet.
+    bool on_sheet(const Mirror& m, const QWidget* w, int sheet) const;
     void rebuild_menus(Mirror& m);
     void add_menu_items(Mirror& m, QMenu* menu, int parent, int depth);
     void refresh_window_list(Mirror& m);

@@ -2,6 +2,8 @@
 #include <QMenuBar>
 #include <QApplication>
 #include <QStatusBar>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include "framework/engine/qt/qt_engine_impl.h"
 
@@ -12,8 +14,35 @@ using qt::qs;
 // ---------------------------------------------------------------------------------------------
 // Menus and status bar of the frame
 
+namespace {
+
+// The menu bar with the keyboard (a menu closed with Escape, or Alt pressed alone) shows its
+// chosen menu as an open one does: the next keys go to the bar, and a second Escape gives them
+// back to the window. The plain style draws nothing there.
+class MenuBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() && (item->state & State_Selected)) {
+            QStyleOptionMenuItem chosen(*item);
+            chosen.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &chosen, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+}  // namespace
+
 void QtEngine::Impl::rebuild_menus(Mirror& m) {
     QMenuBar* bar = m.main->menuBar();
+    if (!dynamic_cast<MenuBarStyle*>(bar->style())) {
+        auto* style = new MenuBarStyle;
+        style->setParent(bar);
+        bar->setStyle(style);
+    }
     for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
     bar->clear();
     m.window_menu = nullptr;

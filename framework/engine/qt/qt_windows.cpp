@@ -341,8 +341,21 @@ void QtEngine::Impl::apply_placement(Mirror& m, const Placement& p) {
     if (const QRect room = room_of(m); room.width() >= 100 && room.height() >= 100) {
         const QSize frame = frame_of(m) + QSize(0, bar_height(m));
         const QSize least = m.canvas && !m.sub ? m.canvas->minimumSize() - QSize(0, bar_height(m)) : QSize();
+        const QSize asked = r.size();
         r.setWidth(std::max(least.width(), std::min(r.width(), room.width() - frame.width())));
         r.setHeight(std::max(least.height(), std::min(r.height(), room.height() - frame.height())));
+        // A child at its layout's size that the area makes scroll one way takes the first scroll
+        // bar's room the other way where the area has it: its layout shows whole that way, with
+        // no second scroll bar. A size restored smaller than the layout stays as it was saved.
+        if (m.sub && m.canvas) {
+            const QSize layout = m.canvas->minimumSize() - QSize(0, bar_height(m));
+            const int bar = m.sub->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m.client);
+            const bool whole = asked.width() >= layout.width() && asked.height() >= layout.height();
+            if (whole && r.width() < layout.width())
+                r.setHeight(std::max(r.height(), std::min(layout.height() + bar, room.height() - frame.height())));
+            if (whole && r.height() < layout.height())
+                r.setWidth(std::max(r.width(), std::min(layout.width() + bar, room.width() - frame.width())));
+        }
         r.moveLeft(std::max(room.left(), std::min(r.left(), room.right() + 1 - r.width() - frame.width())));
         r.moveTop(std::max(room.top(), std::min(r.top(), room.bottom() + 1 - r.height() - frame.height())));
     }

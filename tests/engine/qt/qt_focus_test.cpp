@@ -1,6 +1,8 @@
 // The keyboard focus in the frame's child windows: every Tab stop is a control that shows its
-// focus (the default button too), and a message box answered leaves the window that asked it in front, its focus where it
-// was.
+// focus (the default button too), a frame menu closed with Escape shows that the menu bar has the
+// keys, a tab chosen by its access key takes them, and a message box answered leaves the window
+// that asked it in front, its focus where it was.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -10,8 +12,12 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "framework/core/thread_context.h"
@@ -95,6 +101,66 @@ TEST_F(QtFocusTest, TheDefaultButtonLooksOtherwiseWithTheFocusThanWithout) {
     QTest::keyClick(widget(p, "?CANCEL"), Qt::Key_Backtab);
     ASSERT_TRUE(pump_until([&] { return ok->hasFocus(); }));
     EXPECT_NE(ok->grab().toImage(), without);
+}
+
+// The frame in front, the keyboard in the child window's entry ?NAME, which it returns.
+QWidget* type_into_name(OpenFrame& frame, Procedure& p, QtEngine& engine) {
+    frame.main->activateWindow();
+    if (!QTest::qWaitForWindowActive(frame.main)) return nullptr;
+    QWidget* name = engine.widget(p.window(), p.window().number_of("?NAME"));
+    p.change([](Window& w) { w.select(w.number_of("?NAME")); });
+    return pump_until([&] { return name->hasFocus(); }) ? name : nullptr;
+}
+
+TEST_F(QtFocusTest, AFrameMenuClosedWithEscapeShowsTheMenuBarHasTheKeysTillASecondEscape) {
+    OpenFrame frame(engine());
+    Procedure p(console_layout("Display for Cansol scoreboard points"));
+    QWidget* name = type_into_name(frame, p, engine());
+    ASSERT_TRUE(name);
+    QMenuBar* bar = frame.main->menuBar();
+    const QImage idle = bar->grab().toImage();
+    QTest::keyClick(name, Qt::Key_F, Qt::AltModifier);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(pump_until([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    // The menu bar has the keys, and shows it: its menu stands out as it would open.
+    ASSERT_TRUE(pump_until([&] { return !QApplication::activePopupWidget() && bar->hasFocus(); }));
+    EXPECT_NE(bar->grab().toImage(), idle);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    // The keys are the child window's again: its entry has them, and its buttons' access keys work.
+    EXPECT_TRUE(pump_until([&] { return name->hasFocus(); }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    EXPECT_EQ(bar->grab().toImage(), idle);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    const std::optional<Seen> pressed = p.wait_for(EventKind::Accepted);
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(pressed->event.control, p.window().number_of("?CANCEL"));
+}
+
+TEST_F(QtFocusTest, ATabChosenByItsAccessKeyTakesTheKeyboardFromTheTabLeft) {
+    OpenFrame frame(engine());
+    // The console's sheet with a second tab holding an entry of its own.
+    WindowLayout l = console_layout("Kumite 4 team competition");
+    ControlState tab = control(ControlKind::Tab, "?TAB2", 0, 0, 0, 0, "&2) Kumite Team 3 Vs Team 4");
+    tab.number = 100;
+    tab.parent = 1;
+    ControlState team = control(ControlKind::Entry, "?TEAM3", 10, 24, 120, 12);
+    team.parent = 100;
+    const auto ok = std::find_if(l.controls.begin(), l.controls.end(), [](const ControlState& c) { return c.use == "?OK"; });
+    l.controls.insert(l.controls.insert(ok, tab) + 1, team);
+    Procedure p(l);
+    QWidget* name = type_into_name(frame, p, engine());
+    ASSERT_TRUE(name);
+    QTest::keyClick(name, Qt::Key_2, Qt::AltModifier);
+    auto* tabs = as<QTabWidget>(p, "?SHEET");
+    ASSERT_TRUE(tabs);
+    ASSERT_TRUE(pump_until([&] { return tabs->currentIndex() == 1; }));
+    // The sheet's tabs have the keyboard (not OK, which Enter would press), and Tab goes on to the
+    // tab's entry.
+    EXPECT_EQ(QApplication::focusWidget(), tabs->tabBar());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(pump_until([&] { return widget(p, "?TEAM3")->hasFocus(); }))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
 }
 
 TEST_F(QtFocusTest, AMessageBoxClickedAndAnsweredLeavesTheWindowThatAskedInFront) {

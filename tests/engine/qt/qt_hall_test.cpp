@@ -621,6 +621,20 @@ TEST_F(HallFrame, AChildWindowLargerThanTheFramesAreaOpensWithinItAndScrollsToIt
     EXPECT_TRUE(client->viewport()->rect().contains(QRect(cancel->mapTo(client->viewport(), QPoint(0, 0)), cancel->size())));
 }
 
+TEST_F(HallFrame, AChildWiderThanTheFramesAreaScrollsOnlySidewaysToItsCancel) {
+    // The four-team sheet's size: wider than the area at a readable scale, not as tall.
+    Procedure p(form_window(WindowKind::MdiChild, 1000, 400));
+    ASSERT_TRUE(settle_gui(engine()));
+    const auto [sub, client] = child(p);
+    ASSERT_TRUE(sub && client);
+    EXPECT_TRUE(QRect(QPoint(0, 0), area_->viewport()->size()).contains(sub->geometry()));
+    EXPECT_GT(client->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(client->verticalScrollBar()->maximum(), 0) << client->viewport()->height() << " of " << client->widget()->height();
+    QWidget* cancel = widget(p, "?CANCEL");
+    client->horizontalScrollBar()->setValue(client->horizontalScrollBar()->maximum());
+    EXPECT_TRUE(client->viewport()->rect().contains(QRect(cancel->mapTo(client->viewport(), QPoint(0, 0)), cancel->size())));
+}
+
 TEST_F(HallFrame, AFloatingWindowWithoutACaptionTextShowsNoneInPlaceOfTheProgramsName) {
     WindowLayout l = list_window(WindowKind::Floating);
     l.title.clear();
