@@ -115,7 +115,7 @@ std::vector<RecordView::Row> RecordView::read(const Cursor* after, bool forward,
         }
         sqlite3_reset(s);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-            table_->set_error(rc == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
+            step_failed(rc, file);
             return out;
         }
         if (seen < batch || static_cast<int>(out.size()) == rows) break;
@@ -247,7 +247,7 @@ std::optional<RecordView::Added> RecordView::count_added(std::int64_t after, std
     if (rc == SQLITE_ROW) added = Added{sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 1), sqlite3_column_int64(s, 2)};
     sqlite3_reset(s);
     if (rc != SQLITE_ROW) {
-        table_->set_error(rc == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
+        step_failed(rc, file);
         return std::nullopt;
     }
     table_->set_error(StoreError::None);
@@ -270,7 +270,7 @@ std::int64_t RecordView::count_where(const Cursor* before) {
     const std::int64_t n = rc == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
     sqlite3_reset(s);
     if (rc != SQLITE_ROW) {
-        table_->set_error(rc == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
+        step_failed(rc, file);
         return 0;
     }
     table_->set_error(StoreError::None);
@@ -418,11 +418,15 @@ bool RecordView::scan(const std::vector<int>& fields, const std::function<bool(c
     }
     sqlite3_reset(s);
     if (rc != SQLITE_DONE) {
-        table_->set_error(rc == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
+        step_failed(rc, file);
         return false;
     }
     table_->set_error(StoreError::None);
     return true;
+}
+
+void RecordView::step_failed(int rc, TableFile& file) {
+    table_->set_error(rc == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
 }
 
 std::optional<std::vector<std::int64_t>> RecordView::positions() {
@@ -439,7 +443,7 @@ std::optional<std::vector<std::int64_t>> RecordView::positions() {
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) out.push_back(sqlite3_column_int64(s, 0));
     sqlite3_reset(s);
     if (rc != SQLITE_DONE) {
-        table_->set_error(rc == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
+        step_failed(rc, file);
         return std::nullopt;
     }
     table_->set_error(StoreError::None);
@@ -469,7 +473,7 @@ std::vector<RecordView::Row> RecordView::rows_at(const std::vector<std::int64_t>
         }
         sqlite3_reset(s);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-            table_->set_error(rc == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
+            step_failed(rc, file);
             return out;
         }
     }

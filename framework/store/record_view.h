@@ -18,6 +18,7 @@ struct sqlite3_stmt;
 namespace zrv::store {
 
 class TableAccess;
+class TableFile;
 
 class RecordView {
 public:
@@ -91,6 +92,8 @@ private:
     void bind_where(sqlite3_stmt* s, const Cursor* cursor) const;
     std::int64_t count_where(const Cursor* before);  // no filter: counted by the file
     void remember(const std::vector<Row>& page);
+    // A statement's step that failed: the table's error says busy or what the file said.
+    void step_failed(int rc, TableFile& file);
 
     TableAccess* table_;
     int key_;
