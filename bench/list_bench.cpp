@@ -8,7 +8,8 @@
 //     each of its orders (by number, by date with a date thumb, by event code with a text
 //     thumb, by division code), with the highlight at the top, in the middle and at the bottom:
 //     the best case beside the worst; and, over 1,000, 10,000 and 50,000 of them, in its search
-//     order (the rows by their score against a query) in the same three places.
+//     order (the rows by their score against a query) in the same three places ("--search" first:
+//     that order alone).
 #include <unistd.h>
 
 #include <cstdio>
@@ -131,7 +132,7 @@ void kata_queue() {
     driver.settle();
 }
 
-void kata_results(int& events, const std::vector<int>& sizes) {
+void kata_results(int& events, const std::vector<int>& sizes, bool search_only) {
     TestDriver driver;
     Window* w = &open(driver, "BrowseKataEvents");
     static constexpr const char* kOrders[] = {"number", "date (date thumb)", "event code (text thumb)", "division code",
@@ -146,7 +147,7 @@ void kata_results(int& events, const std::vector<int>& sizes) {
         const int commits = total >= 50000 ? 5 : 20;
         // The search order over up to 50,000 events: each of its reads scores every row.
         const int orders = total <= 50000 ? 5 : 4;
-        for (int order = 0; order < orders; ++order) {
+        for (int order = search_only ? 4 : 0; order < orders; ++order) {
             if (order < 4) {
                 driver.choose(*w, "?CurrentTab", order + 1);
             } else {
@@ -183,14 +184,16 @@ void kata_results(int& events, const std::vector<int>& sizes) {
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     bench::ProgramRun program("list_bench");
-    team_bouts();
+    // "--search": the kata results list's search order alone, at the sizes given.
+    const bool search_only = argc > 1 && std::string(argv[1]) == "--search";
+    if (!search_only) team_bouts();
     // The kata results list's sizes: the arguments, or 1,000, 10,000, 50,000 and 100,000.
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    for (int i = search_only ? 2 : 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty()) sizes = {1000, 10000, 50000, 100000};
     int events = 0;
     data::file_manager(data::TableId::KataEvent)->open();
     add_kata_events(events, 1000);
-    kata_queue();
-    kata_results(events, sizes);
+    if (!search_only) kata_queue();
+    kata_results(events, sizes, search_only);
 }

@@ -7,6 +7,7 @@
 namespace zrv::live {
 
 void SearchRanking::clear() {
+    if (changes_) changes_->forget();
     entries_.clear();
     free_slots_.clear();
     by_position_.clear();
@@ -33,43 +34,51 @@ std::size_t SearchRanking::new_slot(std::int64_t position) {
     return slot;
 }
 
+std::size_t SearchRanking::slot_of(std::int64_t position) const {
+    const auto at = std::lower_bound(by_position_.begin(), by_position_.end(), std::make_pair(position, std::size_t{0}));
+    return at != by_position_.end() && at->first == position ? at->second : entries_.size();
+}
+
 bool SearchRanking::read(store::RecordView& view, const std::vector<int>& fields, const Scorer& score) {
-    std::vector<std::size_t> scored, gone;  // slots
+    if (!changes_ || &changes_->table() != &view.table() || changes_->key() != view.key() || changes_->fields() != fields) {
+        clear();
+        changes_ = std::make_unique<store::RowChanges>(view.table(), view.key(), fields);
+    }
+    std::vector<std::size_t> scored;  // slots
+    std::vector<std::pair<std::int64_t, std::size_t>> added;
+    std::vector<std::int64_t> gone_positions;
     const bool doubted = std::exchange(doubted_, false);
     bool ranks_moved = doubted;  // a row is new or its key changed
-    // The scan reads the rows in the order of their positions, as they are kept: the two are
-    // walked side by side.
-    std::vector<std::pair<std::int64_t, std::size_t>> found;
-    found.reserve(by_position_.size());
-    std::size_t kept = 0;
-    const auto passed = [&](std::int64_t position) {
-        for (; kept < by_position_.size() && by_position_[kept].first < position; ++kept) gone.push_back(by_position_[kept].second);
-    };
-    const bool ok = view.scan(
-        fields,
-        [&](const store::RecordView::Scanned& row) {
-            passed(row.position);
-            const bool added = kept == by_position_.size() || by_position_[kept].first != row.position;
-            const std::size_t slot = added ? new_slot(row.position) : by_position_[kept++].second;
-            found.emplace_back(row.position, slot);
+    const bool ok = changes_->look(
+        [&](const store::RowChanges::Change& change) {
+            std::size_t slot = change.added ? entries_.size() : slot_of(change.row.position);
+            if (slot == entries_.size()) {
+                slot = new_slot(change.row.position);
+                added.emplace_back(change.row.position, slot);
+            }
+            ranks_moved = ranks_moved || change.added || change.key_moved;
             Entry& e = entries_[slot];
-            if (!added && e.key == row.key && e.fields == row.fields) return false;
-            ranks_moved = ranks_moved || added || e.key != row.key;
-            e.key.assign(row.key);
-            e.fields.assign(row.fields);
+            e.score = score(change.row);
             e.scored = true;
             scored.push_back(slot);
-            return true;
         },
-        [&](const store::RecordView::Row& row) { entries_[scored.back()].score = score(row); });
-    for (; kept < by_position_.size(); ++kept) gone.push_back(by_position_[kept].second);
+        gone_positions);
     if (!ok) {
         clear();
         return false;
     }
-    by_position_ = std::move(found);
-    if (scored.empty() && gone.empty() && !doubted) return true;
-    for (const std::size_t slot : gone) entries_[slot].gone = true;
+    if (scored.empty() && gone_positions.empty() && !doubted) return true;
+    std::vector<std::size_t> gone;
+    for (const std::int64_t position : gone_positions)
+        if (const std::size_t slot = slot_of(position); slot < entries_.size()) {
+            entries_[slot].gone = true;
+            gone.push_back(slot);
+        }
+    if (!gone.empty() || !added.empty()) {
+        std::erase_if(by_position_, [&](const auto& p) { return entries_[p.second].gone; });
+        const auto middle = by_position_.insert(by_position_.end(), added.begin(), added.end());
+        std::inplace_merge(by_position_.begin(), middle, by_position_.end());
+    }
     if (ranks_moved) {
         // The key order read again: a row is placed among the rows of its score by it.
         const std::optional<std::vector<std::int64_t>> in_order = view.positions();
@@ -78,12 +87,12 @@ bool SearchRanking::read(store::RecordView& view, const std::vector<int>& fields
             return false;
         }
         for (std::size_t i = 0; i < in_order->size(); ++i) {
-            const auto at = std::lower_bound(by_position_.begin(), by_position_.end(), std::make_pair((*in_order)[i], std::size_t{0}));
-            if (at == by_position_.end() || at->first != (*in_order)[i]) {
+            const std::size_t slot = slot_of((*in_order)[i]);
+            if (slot == entries_.size()) {
                 clear();
                 return false;
             }
-            entries_[at->second].rank = static_cast<std::int64_t>(i);
+            entries_[slot].rank = static_cast<std::int64_t>(i);
         }
     }
     // The rows that did not move keep their order; those scored again are merged into it. After

@@ -36,6 +36,7 @@ public:
     void set_range(int components);
     void set_filter(Filter filter);  // rows for which it returns false are skipped
     int key() const { return key_; }
+    TableAccess& table() const { return *table_; }
 
     // Each returns up to `rows` rows in key order and makes them the current page; the error of
     // the table says why a page is short because of a failure.
@@ -65,18 +66,6 @@ public:
     };
     std::optional<Added> count_added(std::int64_t after, std::int64_t limit, const Row& row);
 
-    // Every record of the table (the range and the filter do not apply), in the order of their
-    // positions, for a few fields only: what finds the records a commit changed in a long table
-    // without reading whole records. `row` is given each record's position and images of the
-    // stored values of the view's key and of `fields` (equal images: equal values); when it
-    // returns true, `decoded` is given that record at once, with the key and those fields decoded
-    // (the others cleared). False when the read failed.
-    struct Scanned {
-        std::int64_t position = 0;
-        std::string_view key, fields;
-    };
-    bool scan(const std::vector<int>& fields, const std::function<bool(const Scanned&)>& row,
-              const std::function<void(const Row&)>& decoded);
     // The positions of every record of the table in key order (the range and the filter do not
     // apply), read from the key alone; nullopt when the read failed.
     std::optional<std::vector<std::int64_t>> positions();

@@ -8,7 +8,7 @@ struct sqlite3;
 namespace zrv::store::detail {
 
 // Gives a connection the SQL function with which a scan of a table's rows asks, row by row,
-// whether it wants a row (RecordView::scan).
+// whether it wants a row (RowChanges::look).
 void define_row_test(sqlite3* db);
 
 inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }

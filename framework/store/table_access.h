@@ -176,6 +176,7 @@ protected:
 
 private:
     friend class RecordView;
+    friend class RowChanges;
     friend class TableStoreInternals;
 
     const TableLayout* layout_;
