@@ -51,7 +51,8 @@ bool SearchRanking::read(store::RecordView& view, const std::vector<int>& fields
     bool ranks_moved = doubted;  // a row is new or its key changed
     const bool ok = changes_->look(
         [&](const store::RowChanges::Change& change) {
-            std::size_t slot = change.added ? entries_.size() : slot_of(change.row.position);
+            // A look afresh gives again the rows kept from before it: they keep their slots.
+            std::size_t slot = slot_of(change.row.position);
             if (slot == entries_.size()) {
                 slot = new_slot(change.row.position);
                 added.emplace_back(change.row.position, slot);
@@ -67,6 +68,9 @@ bool SearchRanking::read(store::RecordView& view, const std::vector<int>& fields
         clear();
         return false;
     }
+    if (changes_->afresh())
+        for (const auto& [position, slot] : by_position_)
+            if (!entries_[slot].scored) gone_positions.push_back(position);
     if (scored.empty() && gone_positions.empty() && !doubted) return true;
     std::vector<std::size_t> gone;
     for (const std::int64_t position : gone_positions)

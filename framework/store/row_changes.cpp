@@ -29,6 +29,46 @@ public:
     void clear() { used_ = 0; }
     std::string_view view() const { return {buffer_.data(), used_}; }
     std::size_t size() const { return used_; }
+    // Whether the values' image would be `image`, found without making it.
+    static bool same(std::string_view image, sqlite3_value** values, std::size_t n) {
+        const char* at = image.data();
+        const char* const end = at + image.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const int type = sqlite3_value_type(values[i]);
+            if (at == end || *at != static_cast<char>(type)) return false;
+            ++at;
+            switch (type) {
+                case SQLITE_INTEGER: {
+                    const std::int64_t v = sqlite3_value_int64(values[i]);
+                    if (end - at < static_cast<std::ptrdiff_t>(sizeof v) || std::memcmp(at, &v, sizeof v) != 0) return false;
+                    at += sizeof v;
+                    break;
+                }
+                case SQLITE_FLOAT: {
+                    const double v = sqlite3_value_double(values[i]);
+                    if (end - at < static_cast<std::ptrdiff_t>(sizeof v) || std::memcmp(at, &v, sizeof v) != 0) return false;
+                    at += sizeof v;
+                    break;
+                }
+                case SQLITE_TEXT:
+                case SQLITE_BLOB: {
+                    const void* data = sqlite3_value_blob(values[i]);
+                    const std::uint32_t size = data ? static_cast<std::uint32_t>(sqlite3_value_bytes(values[i])) : 0;
+                    std::uint32_t kept = 0;
+                    if (end - at < static_cast<std::ptrdiff_t>(sizeof kept)) return false;
+                    std::memcpy(&kept, at, sizeof kept);
+                    at += sizeof kept;
+                    if (kept != size || end - at < static_cast<std::ptrdiff_t>(size) || (size && std::memcmp(at, data, size) != 0))
+                        return false;
+                    at += size;
+                    break;
+                }
+                default:
+                    break;  // NULL
+            }
+        }
+        return at == end;
+    }
     void append(sqlite3_value* value) {
         const int type = sqlite3_value_type(value);
         switch (type) {
@@ -134,6 +174,7 @@ struct RowChanges::State {
     std::vector<std::string> images;  // positions.size() * parts.size()
     std::vector<std::uint32_t> key_sizes;
     bool kept = false;
+    bool afresh = true;  // the last look kept nothing from an earlier one
 
     // The look going on.
     enum : std::uint8_t { kChanged = 1, kKeyMoved = 2, kAdded = 4 };
@@ -151,6 +192,11 @@ struct RowChanges::State {
 
     // Compares a record's image in the part going on with the kept one; true when it changed.
     bool compare(std::size_t record, sqlite3_value** values, std::size_t n) {
+        const std::size_t at = record * parts.size() + part;
+        std::string& kept_image = next_images[at];
+        // Most records are as they were: their values are compared with the kept image as they
+        // are read, and an image is made only of a record that changed.
+        if (!(flags[record] & kAdded) && ImageBuilder::same(kept_image, values, n)) return false;
         const PlannedPart& p = parts[part];
         image.clear();
         std::size_t key_size = 0;
@@ -160,9 +206,6 @@ struct RowChanges::State {
         }
         if (p.key_columns >= n) key_size = image.size();
         const std::string_view now = image.view();
-        const std::size_t at = record * parts.size() + part;
-        std::string& kept_image = next_images[at];
-        if (!(flags[record] & kAdded) && std::string_view(kept_image) == now) return false;
         if (!(flags[record] & kAdded) && std::string_view(kept_image).substr(0, next_key_sizes[at]) != now.substr(0, key_size))
             flags[record] |= kKeyMoved;
         flags[record] |= kChanged;
@@ -251,6 +294,8 @@ RowChanges::RowChanges(TableAccess& table, int key, std::vector<int> fields)
     : table_(&table), key_(key), fields_(std::move(fields)), state_(std::make_unique<State>()) {}
 
 RowChanges::~RowChanges() = default;
+
+bool RowChanges::afresh() const { return state_->afresh; }
 
 void RowChanges::forget() {
     State& s = *state_;
@@ -416,6 +461,7 @@ bool RowChanges::look(const std::function<void(const Change&)>& changed, std::ve
 
     const std::size_t width = s.parts.size();
     if (!s.kept) s.positions.clear();
+    s.afresh = !s.kept;
     s.start_look();
     s.gone = &gone;
     // A look of the table alone gives the records it wants decoded as it reads them.

@@ -44,6 +44,10 @@ public:
     bool look(const std::function<void(const Change&)>& changed, std::vector<std::int64_t>& gone);
     // The next look gives every record as added.
     void forget();
+    // Whether the last look gave every record as added, having kept nothing from an earlier one
+    // (the first look, one after a failed look or forget(), one that had to read the file
+    // another way): the records it did not give are gone, whether it named them or not.
+    bool afresh() const;
 
     const std::vector<int>& fields() const { return fields_; }
     int key() const { return key_; }
