@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <utility>
 
 #include "data/dictionary.h"
 #include "data/dictionary_table.h"
@@ -680,6 +682,153 @@ TEST_F(Kata, AFinalResultScreenShowsItsEventWhateverTheRequest) {
         EXPECT_EQ(stored(2, "KE:RegistracionCompetidor1"), "Reg Bruno");
         EXPECT_EQ(stored(6, "KE:NumeroDeCompeticion"), "<none>");  // nothing added
     }
+}
+
+// Searched result lists that stay open while another program commits, one commit before each
+// tick, show the rows in the order a copy opened afterwards finds by scoring every row: the
+// names they search changed near and far in the row (the first, fifth and last competitor's),
+// results and event codes changed, fields they do not search changed, events added, deleted and
+// renumbered (the number orders events of equal score; a new number is a free one below the
+// others or a new highest). One query scores names, the other names and results. A page holds
+// 20 rows, fewer than the events: each copy's whole order is read page by page from its top and
+// the two are compared row by row, every cell.
+TEST_F(Kata, AResultListsSearchOrderAfterCommitsIsTheOrderOfScoringEveryRow) {
+    const char* const queries[] = {"aiko tanaka", "tanaka 8.25"};
+    const char* const names[] = {"Aiko Tanaka", "Tanaka Aiko", "Aiko", "Tanaka", "Akio Tanak", "Bruno", ""};
+    const char* const searched_names[] = {"NombreCompetidor1", "NombreCompetidor5", "NombreCompetidor8"};
+    const char* const codes[] = {"", "TANAKA", "AIKO TANAKA", "KATA"};
+    const char* const results[] = {"0", "7.5", "8.2", "8.25", "9.1"};
+    std::mt19937 random(27);
+    const auto pick = [&](const auto& from) { return std::string(from[random() % std::size(from)]); };
+    std::vector<int> numbers = {1, 2, 3, 4, 5}, free_numbers = {6, 7, 8, 9};
+    auto& ke = *data::file_manager(TableId::KataEvent);
+    for (int number = 10; number < 45; ++number) {
+        ASSERT_TRUE(ke.prepare_new_record());
+        store::RecordBuffer& r = ke.record();
+        r.set_integer("KE:NumeroDeCompeticion", number);
+        r.set_text("KE:NombreCompetidor1", pick(names));
+        for (const char* far : {"KE:NombreCompetidor5", "KE:NombreCompetidor8"}) r.set_text(far, random() % 3 ? "" : pick(names));
+        r.set_text("KE:CodigoEvento", pick(codes));
+        for (const char* result : {"KE:ResultadoC3", "KE:ResultadoC8"}) r.set_text(result, pick(results));
+        ASSERT_TRUE(ke.insert());
+        numbers.push_back(number);
+    }
+    int next_number = 45;
+    const auto new_number = [&] {
+        if (free_numbers.empty() || random() % 2) return next_number++;
+        const auto at = free_numbers.begin() + static_cast<std::ptrdiff_t>(random() % free_numbers.size());
+        const int n = *at;
+        free_numbers.erase(at);
+        return n;
+    };
+    using Row = std::vector<std::string>;  // the cells' texts
+    const auto whole_order = [&](Window& w) {
+        std::vector<Row> rows;
+        driver.press(w, "?BROWSE:TOP");
+        for (Row first; rows.size() < 200; driver.press(w, "?BROWSE:PAGEDOWN")) {
+            std::vector<Row> page;
+            for (const ListRow& r : driver.control(w, "?BROWSE:1").rows) {
+                page.emplace_back();
+                for (const ListCell& c : r.cells) page.back().push_back(c.text);
+            }
+            if (page.empty() || page.front() == first) break;
+            first = page.front();
+            // The last page ends the order and may start within the page before it.
+            rows.erase(std::find(rows.begin(), rows.end(), first), rows.end());
+            rows.insert(rows.end(), page.begin(), page.end());
+        }
+        return rows;
+    };
+    // Whatever scores the rows, those holding every word of the query come first, those holding
+    // them all in one field before the others, each in the order of their numbers. What the rows
+    // hold is in sight but for the queue and the category, which hold no word of the queries.
+    const auto check_best_first = [](const std::vector<Row>& order, const std::string& query) {
+        const std::string words[] = {query.substr(0, query.find(' ')), query.substr(query.find(' ') + 1)};
+        const auto holds = [](const std::string& cell, const std::string& word) {
+            std::string folded = cell;
+            for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return folded.find(word) != std::string::npos;
+        };
+        const auto rank = [&](const Row& row) {
+            const auto anywhere = [&](const std::string& word) {
+                return std::any_of(row.begin(), row.end(), [&](const std::string& c) { return holds(c, word); });
+            };
+            if (std::any_of(row.begin(), row.end(), [&](const std::string& c) { return holds(c, words[0]) && holds(c, words[1]); }))
+                return 0;
+            return anywhere(words[0]) && anywhere(words[1]) ? 1 : 2;
+        };
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            const int before = rank(order[i - 1]), after = rank(order[i]);
+            EXPECT_TRUE(before < after ||
+                        (before == after && (after == 2 || std::stoi(order[i - 1].at(1)) > std::stoi(order[i].at(1)))))
+                << "rows " << i << " and " << i + 1 << ": " << order[i - 1].at(1) << ", " << order[i].at(1);
+        }
+    };
+    const auto open_searching = [&](const std::string& query) -> Window& {
+        driver.start("BrowseKataEvents");
+        Window& w = *driver.windows().back();
+        driver.type(w, "?FUZZYQUERY", query);
+        driver.press(w, "?FUZZYGO");
+        return w;
+    };
+    std::vector<Window*> kept;
+    for (const char* query : queries) kept.push_back(&open_searching(query));
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::string sql;
+        for (int op = 0, ops = 1 + static_cast<int>(random() % 3); op < ops; ++op) {
+            const std::size_t at = random() % numbers.size();
+            const std::string where = " WHERE NumeroDeCompeticion = " + std::to_string(numbers[at]) + ";";
+            const auto set = [&](const std::string& column, const std::string& value) {
+                sql += "UPDATE KataEvent SET " + column + " = '" + value + "'" + where;
+            };
+            switch (random() % 7) {
+                case 0:
+                    set(pick(searched_names), pick(names));
+                    break;
+                case 1:
+                    set(random() % 2 ? "ResultadoC3" : "ResultadoC8", pick(results));
+                    break;
+                case 2:
+                    set("CodigoEvento", pick(codes));
+                    break;
+                case 3:
+                    set(random() % 2 ? "DOJONOMBRE1" : "KATAC1", "Round " + std::to_string(round));
+                    break;
+                case 4:
+                    numbers.push_back(new_number());
+                    sql += "INSERT INTO KataEvent (NumeroDeCompeticion, NombreCompetidor1, NombreCompetidor8, ResultadoC8) VALUES (" +
+                           std::to_string(numbers.back()) + ", '" + pick(names) + "', '" + pick(names) + "', " + pick(results) + ");";
+                    break;
+                case 5:
+                    if (numbers.size() < 30) break;
+                    sql += "DELETE FROM KataEvent" + where;
+                    free_numbers.push_back(numbers[at]);
+                    numbers.erase(numbers.begin() + static_cast<std::ptrdiff_t>(at));
+                    break;
+                default: {
+                    const int renumbered = new_number();
+                    set("NumeroDeCompeticion", std::to_string(renumbered));
+                    free_numbers.push_back(std::exchange(numbers[at], renumbered));
+                    break;
+                }
+            }
+        }
+        ASSERT_EQ(testing::run_sqlite3("KataEvent.sqlite", "BEGIN;" + sql + "COMMIT;"), 0) << sql;
+        driver.advance_ms(2000);
+        for (std::size_t q = 0; q < std::size(queries); ++q) {
+            SCOPED_TRACE(queries[q]);
+            Window& fresh = open_searching(queries[q]);
+            ASSERT_NE(&fresh, kept[q]);
+            const std::vector<Row> expected = whole_order(fresh);
+            EXPECT_EQ(expected.size(), numbers.size());
+            check_best_first(expected, queries[q]);
+            EXPECT_EQ(whole_order(*kept[q]), expected) << sql;
+            driver.close(fresh);
+        }
+    }
+    driver.press(*kept[0], "?FUZZYCLEAR");
+    for (Window* w : kept) driver.close(*w);
 }
 
 TEST(KataScreens, CompetitorScreensDifferOnlyByTheirTable) {
