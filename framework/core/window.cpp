@@ -605,7 +605,9 @@ int Window::access_key_target(char32_t letter) const {
     std::lock_guard lock(mutex_);
     for (auto it = controls_.begin(); it != controls_.end(); ++it) {
         const ControlState& prompt = it->second;
-        if (prompt.kind != ControlKind::Prompt || access_key(prompt.text) != letter || !shows(prompt)) continue;
+        if ((prompt.kind != ControlKind::Prompt && prompt.kind != ControlKind::Group) || access_key(prompt.text) != letter ||
+            !shows(prompt))
+            continue;
         for (auto next = std::next(it); next != controls_.end(); ++next) {
             const ControlState& c = next->second;
             const bool takes_focus = c.kind == ControlKind::Entry || c.kind == ControlKind::Check || c.kind == ControlKind::DropList ||

@@ -194,8 +194,9 @@ public:
     // A control as the operator knows it: the prompt just before it (without its access key and
     // colon), else its status message, else its tip; "" when it has none of them.
     std::string name_of(int number) const;
-    // The control a prompt's access key moves the focus to (Alt and the letter): the first one
-    // after a shown prompt with that access key that takes the focus and shows; 0 when none.
+    // The control a prompt's or a group's access key moves the focus to (Alt and the letter): the
+    // first one after a shown prompt or group with that access key that takes the focus and shows
+    // ("Fu&zzy Search Options": the search entry in it); 0 when none.
     int access_key_target(char32_t letter) const;
     // What a status zone shows (1-based): the first zone shows the focused control's status
     // message while it has one, else the zone's own text.

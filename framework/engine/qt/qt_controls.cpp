@@ -155,7 +155,10 @@ QWidget* QtEngine::Impl::create_widget(Mirror& m, const ControlState& c) {
             return combo;
         }
         case ControlKind::Group: {
-            auto* group = new QGroupBox(parent);
+            auto* group = new qt::GroupBox(parent);
+            group->on_access_key = with([this, n](Mirror& mp) {
+                focus_access_key_target(mp, access_key(mp.window->control(n).text));
+            });
             right_click(group);
             return group;
         }

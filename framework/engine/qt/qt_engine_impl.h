@@ -299,6 +299,8 @@ struct QtEngine::Impl {
     bool list_key(Mirror& m, int n, QEvent* e);
     // Alt and a letter that reached a control: a prompt's access key, or nothing typed.
     bool alt_key(Mirror& m, ControlKind kind, QKeyEvent* k);
+    // Moves the focus to the control a prompt's or group's access key names; false when none does.
+    bool focus_access_key_target(Mirror& m, char32_t letter);
     // The operator's focus and keys on control n's widget: entering it, Ctrl+H, Enter.
     void watch_control(Mirror& m, QWidget* w, int n);
     bool control_event(Mirror& m, int n, QEvent* e);

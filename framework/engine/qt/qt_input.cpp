@@ -162,12 +162,15 @@ bool QtEngine::Impl::alt_key(Mirror& m, ControlKind kind, QKeyEvent* k) {
     char32_t letter = typed.size() == 1 ? static_cast<char32_t>(typed[0]) : 0;
     if (!letter && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_Z) letter = static_cast<char32_t>(QChar(k->key()).toLower().unicode());
     if (!letter || !QChar::isPrint(letter)) return false;
-    if (const int target = m.window->access_key_target(letter)) {
-        auto it = m.views.find(target);
-        if (it != m.views.end() && it->second.widget) it->second.widget->setFocus(Qt::ShortcutFocusReason);
-        return true;
-    }
-    return kind == ControlKind::Entry;
+    return focus_access_key_target(m, letter) || kind == ControlKind::Entry;
+}
+
+bool QtEngine::Impl::focus_access_key_target(Mirror& m, char32_t letter) {
+    const int target = letter ? m.window->access_key_target(letter) : 0;
+    if (!target) return false;
+    auto it = m.views.find(target);
+    if (it != m.views.end() && it->second.widget) it->second.widget->setFocus(Qt::ShortcutFocusReason);
+    return true;
 }
 
 void QtEngine::Impl::commit_entry(Mirror& m, int n) {

@@ -467,6 +467,14 @@ void Shape::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
+bool GroupBox::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && on_access_key) {
+        on_access_key();
+        return true;
+    }
+    return QGroupBox::event(event);
+}
+
 QVariant stacked_cell(const ListCell& cell) {
     QVariantList v{qs(cell.text)};
     for (Colour c : {cell.text_colour, cell.back_colour, cell.selected_text_colour, cell.selected_back_colour}) {

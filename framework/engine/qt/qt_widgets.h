@@ -16,6 +16,7 @@
 #include <QValidator>
 #include <QPixmap>
 #include <QStyledItemDelegate>
+#include <QGroupBox>
 #include <QWidget>
 
 #include "framework/core/control.h"
@@ -189,6 +190,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A group box whose access key ("Fu&zzy Search Options") runs `on_access_key` instead of moving
+// the focus to a child: the controls of a group stand beside it in its window, not in it.
+class GroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    std::function<void()> on_access_key;
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 // List cells with their own colours when selected.

@@ -1058,11 +1058,14 @@ TEST_P(Parity, AfterAMessageTypingGoesOnAtTheEndAndCancelDoesNotRepeatARefusal) 
 }
 
 // A scoring screen's hidden OK takes no access key: "&Nombre:" and "&ORO" move the focus to
-// their entries, and Alt with a letter no control uses types nothing.
+// their entries, and Alt with a letter no control uses types nothing. On the list, the search
+// group's "Fu&zzy" moves it to the search entry.
 TEST_P(Parity, AKataScoringScreensHiddenOkTakesNoAccessKey) {
     add(TableId::KataEvent, {{"KE:NombreCompetidor1", "Aiko"}});
     op->start("BrowseKataEvents");
     Window& list = expect("BrowseKataEvents");
+    op->press_access_key('z');
+    EXPECT_EQ(upper(op->focused(list)), "?FUZZYQUERY");
     op->click_row(list, "?BROWSE:1", 1);
     op->click(list, "?CHANGE:4");
     Window& w = expect("PantallaKataEvent");
