@@ -145,8 +145,13 @@ void row_test_function(sqlite3_context* context, int argc, sqlite3_value** argv)
         sqlite3_result_error(context, "zrv_row_test: no test", -1);
         return;
     }
-    const bool wanted = test->wanted(test->self, sqlite3_value_int64(argv[0]), argv + 1, static_cast<std::size_t>(argc - 1));
-    sqlite3_result_int(context, wanted ? 1 : 0);
+    // Nothing may be thrown through SQLite: memory running out fails the statement.
+    try {
+        const bool wanted = test->wanted(test->self, sqlite3_value_int64(argv[0]), argv + 1, static_cast<std::size_t>(argc - 1));
+        sqlite3_result_int(context, wanted ? 1 : 0);
+    } catch (...) {
+        sqlite3_result_error_nomem(context);
+    }
 }
 
 }  // namespace
@@ -416,10 +421,19 @@ void RowChanges::plan_parts() {
 }
 
 bool RowChanges::look(const std::function<void(const Change&)>& changed, std::vector<std::int64_t>& gone) {
+    const Outcome outcome = look_once(changed, gone);
+    if (outcome != Outcome::KeyFailed) return outcome == Outcome::Done;
+    // A key that is gone or changed under the program: the table alone serves from now on.
+    state_->without_keys = true;
+    state_->planned = false;
+    return look_once(changed, gone) == Outcome::Done;
+}
+
+RowChanges::Outcome RowChanges::look_once(const std::function<void(const Change&)>& changed, std::vector<std::int64_t>& gone) {
     gone.clear();
     if (!table_->ready()) {
         forget();
-        return false;
+        return Outcome::Failed;
     }
     plan_parts();
     State& s = *state_;
@@ -431,16 +445,9 @@ bool RowChanges::look(const std::function<void(const Change&)>& changed, std::ve
         for (const std::size_t c : columns) list += ", " + quote_identifier(file.columns()[c].name);
         return list;
     };
-    // A key that is gone or changed under the program: the table alone serves from now on.
-    const auto without_keys = [&] {
-        forget();
-        s.without_keys = true;
-        s.planned = false;
-        return look(changed, gone);
-    };
     const auto failed = [&](int rc) {
         table_->set_error(rc == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
-        return false;
+        return Outcome::Failed;
     };
 
     // One read transaction for every part and the decoding, unless the connection is in one.
@@ -448,16 +455,40 @@ bool RowChanges::look(const std::function<void(const Change&)>& changed, std::ve
     if (own_transaction && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
         failed(sqlite3_errcode(db));
         forget();
-        return false;
+        return Outcome::Failed;
     }
-    const auto end = [&](bool ok) {
-        if (own_transaction) sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
-        if (!ok) {
-            gone.clear();
-            forget();
+    // However the look ends before its end (a failure, or `changed` throwing), the transaction
+    // ends and what the look took apart is forgotten.
+    class Ending {
+    public:
+        Ending(RowChanges& changes, sqlite3* db, bool transaction, std::vector<std::int64_t>& gone)
+            : changes_(changes), db_(db), transaction_(transaction), gone_(gone) {}
+        ~Ending() {
+            if (!done_) end(false);
         }
-        return ok;
-    };
+        Ending(const Ending&) = delete;
+        Ending& operator=(const Ending&) = delete;
+        // The statement being stepped through, reset when the look ends early: a statement left
+        // in the middle of its rows would hold the file's state as it read it.
+        void stepping(sqlite3_stmt* statement) { statement_ = statement; }
+        void end(bool ok) {
+            done_ = true;
+            if (statement_) sqlite3_reset(statement_);
+            if (transaction_) sqlite3_exec(db_, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+            if (!ok) {
+                gone_.clear();
+                changes_.forget();
+            }
+        }
+
+    private:
+        RowChanges& changes_;
+        sqlite3* db_;
+        bool transaction_;
+        std::vector<std::int64_t>& gone_;
+        sqlite3_stmt* statement_ = nullptr;
+        bool done_ = false;
+    } ending(*this, db, own_transaction, gone);
 
     const std::size_t width = s.parts.size();
     if (!s.kept) s.positions.clear();
@@ -493,11 +524,12 @@ bool RowChanges::look(const std::function<void(const Change&)>& changed, std::ve
         if (p == 0) sql += " ORDER BY rowid";
         sqlite3_stmt* st = file.statement(sql);
         if (!st) {
-            if (!part.index.empty()) return end(false) || without_keys();
+            if (!part.index.empty()) return Outcome::KeyFailed;
             table_->set_error(StoreError::Other, file.errmsg());
-            return end(false);
+            return Outcome::Failed;
         }
         const RowTestScope scope(test);
+        ending.stepping(st);
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
             if (!within) {
@@ -513,9 +545,8 @@ bool RowChanges::look(const std::function<void(const Change&)>& changed, std::ve
         }
         sqlite3_reset(st);
         if (rc != SQLITE_DONE) {
-            if (!part.index.empty() && (rc & 0xFF) == SQLITE_ERROR) return end(false) || without_keys();
-            failed(rc);
-            return end(false);
+            if (!part.index.empty() && (rc & 0xFF) == SQLITE_ERROR) return Outcome::KeyFailed;
+            return failed(rc);
         }
         if (p == 0) {
             for (; s.walked < s.positions.size(); ++s.walked) gone.push_back(s.positions[s.walked]);
@@ -533,8 +564,9 @@ bool RowChanges::look(const std::function<void(const Change&)>& changed, std::ve
                                           (one_by_one ? " WHERE rowid = ?1" : " NOT INDEXED ORDER BY rowid"));
         if (!st) {
             table_->set_error(StoreError::Other, file.errmsg());
-            return end(false);
+            return Outcome::Failed;
         }
+        ending.stepping(st);
         std::size_t next = 0;
         int rc = SQLITE_DONE;
         const auto give = [&](std::size_t record) {
@@ -559,19 +591,16 @@ bool RowChanges::look(const std::function<void(const Change&)>& changed, std::ve
             if (rc == SQLITE_ROW) rc = SQLITE_DONE;
             sqlite3_reset(st);
         }
-        if (rc != SQLITE_DONE) {
-            failed(rc);
-            return end(false);
-        }
+        if (rc != SQLITE_DONE) return failed(rc);
     }
-    if (!end(true)) return false;
+    ending.end(true);
     s.positions.swap(s.next_positions);
     s.images.swap(s.next_images);
     s.key_sizes.swap(s.next_key_sizes);
     s.kept = true;
     s.clear_look();
     table_->set_error(StoreError::None);
-    return true;
+    return Outcome::Done;
 }
 
 }  // namespace zrv::store

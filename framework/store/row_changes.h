@@ -64,6 +64,8 @@ public:
 private:
     struct State;
     void plan_parts();  // the table is ready
+    enum class Outcome { Done, Failed, KeyFailed };
+    Outcome look_once(const std::function<void(const Change&)>& changed, std::vector<std::int64_t>& gone);
     TableAccess* table_;
     int key_;
     std::vector<int> fields_;

@@ -3,6 +3,7 @@
 #include "framework/store/row_changes.h"
 
 #include <map>
+#include <stdexcept>
 
 #include "framework/store/table_access.h"
 #include "tests/framework/store/store_fixture.h"
@@ -165,6 +166,21 @@ TEST_F(Changes, AKeyDroppedUnderALookLeavesTheTableToServe) {
     EXPECT_EQ(plan_of(changes), (Plan{{"", {0, 5, 72}}}));
     EXPECT_TRUE(look(changes).changed.empty());
     EXPECT_TRUE(raised().empty());
+}
+
+// A list whose handling of a change throws: the look's read transaction ends (another program
+// can checkpoint the whole log), and the next look gives every record again.
+TEST_F(Changes, ALookEndedByAnExceptionLeavesNoTransactionAndStartsAfresh) {
+    RowChanges changes(wide, 0, {5, 72});
+    look(changes);
+    ASSERT_EQ(zrv::testing::run_sqlite3("Wide.sqlite", "UPDATE Wide SET T72 = 'Changed' WHERE F0 = 2000;"), 0);
+    std::vector<std::int64_t> gone;
+    EXPECT_THROW(changes.look([](const RowChanges::Change&) { throw std::runtime_error("handling failed"); }, gone),
+                 std::runtime_error);
+    EXPECT_EQ(Outside("Wide.sqlite").run("PRAGMA wal_checkpoint(TRUNCATE)"), "0");  // not busy
+    Look after = look(changes);
+    EXPECT_TRUE(changes.afresh());
+    EXPECT_EQ(after.changed, (std::map<std::int64_t, std::string>{{1000, "+"}, {2000, "+"}, {3000, "+"}}));
 }
 
 }  // namespace
