@@ -145,7 +145,7 @@ void kata_results(int& events, const std::vector<int>& sizes, bool search_only) 
         std::printf("rows on the page: %zu, scroll bar steps: %d%s\n", list.rows.size(), list.scroll_steps,
                     driver.pending_message() ? ", a message waits" : "");
         const int commits = total >= 50000 ? 5 : 20;
-        // The search order over up to 50,000 events: each of its reads scores every row.
+        // The search order over up to 50,000 events (its first read scores every row).
         const int orders = total <= 50000 ? 5 : 4;
         for (int order = search_only ? 4 : 0; order < orders; ++order) {
             if (order < 4) {
