@@ -183,5 +183,29 @@ TEST_F(Changes, ALookEndedByAnExceptionLeavesNoTransactionAndStartsAfresh) {
     EXPECT_EQ(after.changed, (std::map<std::int64_t, std::string>{{1000, "+"}, {2000, "+"}, {3000, "+"}}));
 }
 
+// The list's key held far into the record by a key of the table: a move of it is found in that
+// key's part; records at positions below zero and far apart are found there by position.
+TEST_F(Changes, AKeyReadFromItsIndexMovesAtSparsePositions) {
+    RowChanges changes(wide, 1, {0, 5});
+    ASSERT_EQ(plan_of(changes), (Plan{{"", {0, 5}}, {"Names", {70, 71, 72, 73, 74, 75}}}));
+    look(changes);
+    ASSERT_EQ(zrv::testing::run_sqlite3("Wide.sqlite",
+                                        "INSERT INTO Wide (rowid, F0, T70, F5) VALUES (-7, 7000, 'N', 1), (1000000000000, 8000, 'M', "
+                                        "2);"),
+              0);
+    EXPECT_EQ(look(changes).changed, (std::map<std::int64_t, std::string>{{7000, "+"}, {8000, "+"}}));
+    ASSERT_EQ(zrv::testing::run_sqlite3("Wide.sqlite",
+                                        "UPDATE Wide SET T71 = 'x' WHERE F0 = 7000; UPDATE Wide SET F5 = 3 WHERE F0 = 8000;"
+                                        "UPDATE Wide SET T75 = 'y' WHERE F0 = 1000;"),
+              0);
+    Look moved = look(changes);
+    EXPECT_EQ(moved.changed, (std::map<std::int64_t, std::string>{{1000, "*"}, {7000, "*"}, {8000, ""}}));
+    EXPECT_EQ(moved.records.at(7000).get_text(71), "x                   ");
+    ASSERT_EQ(zrv::testing::run_sqlite3("Wide.sqlite", "DELETE FROM Wide WHERE F0 IN (7000, 8000);"), 0);
+    Look removed = look(changes);
+    EXPECT_TRUE(removed.changed.empty());
+    EXPECT_EQ(removed.gone, (std::vector<std::int64_t>{-7, 1000000000000}));
+}
+
 }  // namespace
 }  // namespace zrv::store::testing
