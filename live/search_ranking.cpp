@@ -40,6 +40,17 @@ std::size_t SearchRanking::slot_of(std::int64_t position) const {
 }
 
 bool SearchRanking::read(store::RecordView& view, const std::vector<int>& fields, const Scorer& score) {
+    // A read that throws (a scorer's failure, memory running out) leaves nothing half kept: the
+    // next read starts afresh.
+    try {
+        return read_changes(view, fields, score);
+    } catch (...) {
+        clear();
+        throw;
+    }
+}
+
+bool SearchRanking::read_changes(store::RecordView& view, const std::vector<int>& fields, const Scorer& score) {
     if (!changes_ || &changes_->table() != &view.table() || changes_->key() != view.key() || changes_->fields() != fields) {
         clear();
         changes_ = std::make_unique<store::RowChanges>(view.table(), view.key(), fields);

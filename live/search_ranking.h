@@ -45,6 +45,7 @@ private:
         bool scored = false;    // scored again by the read going on
         bool gone = false;      // not found by the read going on
     };
+    bool read_changes(store::RecordView& view, const std::vector<int>& fields, const Scorer& score);
     bool before(const Entry& a, const Entry& b) const;
     std::size_t new_slot(std::int64_t position);
     std::size_t slot_of(std::int64_t position) const;

@@ -278,7 +278,7 @@ std::int64_t RecordView::count_where(const Cursor* before) {
 }
 
 void RecordView::step_failed(int rc, TableFile& file) {
-    table_->set_error(rc == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
+    table_->set_error((rc & 0xFF) == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
 }
 
 std::optional<std::vector<std::int64_t>> RecordView::positions() {

@@ -446,7 +446,7 @@ RowChanges::Outcome RowChanges::look_once(const std::function<void(const Change&
         return list;
     };
     const auto failed = [&](int rc) {
-        table_->set_error(rc == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
+        table_->set_error((rc & 0xFF) == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
         return Outcome::Failed;
     };
 

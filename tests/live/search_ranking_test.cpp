@@ -31,8 +31,9 @@ protected:
     BoutTable table;
 };
 
-// A commit that lands between the scan and the read of the key order moves a key the scan did
-// not see; it is undone before the next read, whose scan then finds that row as it kept it.
+// A commit that lands between the look at the rows and the read of the key order moves a key
+// the look did not see; it is undone before the next read, whose look then finds that row as it
+// kept it.
 // Doubted, that read sorts by the key order again and agrees with a ranking read afresh.
 TEST_F(Ranking, ADoubtedReadAgreesWithARankingReadAfresh) {
     for (const char* name : {"a", "b", "c"}) add(table, name, 1);
@@ -41,7 +42,7 @@ TEST_F(Ranking, ADoubtedReadAgreesWithARankingReadAfresh) {
     ASSERT_EQ(kept.positions(), afresh());
     Outside outside;
     ASSERT_EQ(outside.run("INSERT INTO Bout (ID, Event, Name, Queue, Code) VALUES (10, 1, 'd', '1', 'X1')"), "");
-    // The new row is scored while the scan runs: the commit lands then.
+    // The new row is scored while the look runs: the commit lands then.
     read(kept, [&] { ASSERT_EQ(outside.run("UPDATE Bout SET Name = 'z' WHERE Name = 'a'"), ""); });
     kept.doubt();  // as its list does, finding the file's stamp moved during the read
     ASSERT_EQ(outside.run("UPDATE Bout SET Name = 'a' WHERE Name = 'z'"), "");
