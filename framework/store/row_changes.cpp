@@ -38,16 +38,21 @@ public:
             if (at == end || *at != static_cast<char>(type)) return false;
             ++at;
             switch (type) {
-                case SQLITE_INTEGER: {
-                    const std::int64_t v = sqlite3_value_int64(values[i]);
-                    if (end - at < static_cast<std::ptrdiff_t>(sizeof v) || std::memcmp(at, &v, sizeof v) != 0) return false;
-                    at += sizeof v;
-                    break;
-                }
+                case SQLITE_INTEGER:
                 case SQLITE_FLOAT: {
-                    const double v = sqlite3_value_double(values[i]);
-                    if (end - at < static_cast<std::ptrdiff_t>(sizeof v) || std::memcmp(at, &v, sizeof v) != 0) return false;
-                    at += sizeof v;
+                    // Eight bytes either way, compared as one number.
+                    std::uint64_t now = 0, kept = 0;
+                    if (type == SQLITE_INTEGER) {
+                        const std::int64_t v = sqlite3_value_int64(values[i]);
+                        std::memcpy(&now, &v, sizeof now);
+                    } else {
+                        const double v = sqlite3_value_double(values[i]);
+                        std::memcpy(&now, &v, sizeof now);
+                    }
+                    if (end - at < static_cast<std::ptrdiff_t>(sizeof kept)) return false;
+                    std::memcpy(&kept, at, sizeof kept);
+                    if (kept != now) return false;
+                    at += sizeof kept;
                     break;
                 }
                 case SQLITE_TEXT:
