@@ -172,11 +172,16 @@ struct RowChanges::State {
     struct PlannedPart {
         Part part;
         std::size_t key_columns = 0;  // the first of its columns are the key's
+        std::string sql;              // its statement
+        StatementSlot slot;
     };
     bool planned = false;
     bool without_keys = false;  // a key read failed: the table alone serves
     std::vector<PlannedPart> parts;
     std::vector<std::size_t> decoded;  // the columns a changed record is decoded from, each once
+    // The statements decoding the records that changed after the parts: one by one, or in one pass.
+    std::string by_position_sql, pass_sql;
+    StatementSlot by_position_slot, pass_slot;
 
     // What the last look kept, by record in the order of positions: each part's image of the
     // record (its key's columns, then the others) and the size of the key's share of it.
@@ -421,6 +426,30 @@ void RowChanges::plan_parts() {
         for (State::PlannedPart& p : key_parts)
             if (!p.part.columns.empty()) s.parts.push_back(std::move(p));
         s.decoded = watched;
+        // The statements, made once for the plan.
+        const std::string table = quote_identifier(file.table_name());
+        const auto names = [&](const std::vector<std::size_t>& columns) {
+            std::string list;
+            for (const std::size_t c : columns) list += ", " + quote_identifier(file.columns()[c].name);
+            return list;
+        };
+        for (std::size_t p = 0; p < s.parts.size(); ++p) {
+            State::PlannedPart& planned = s.parts[p];
+            const Part& part = planned.part;
+            // A look of the table alone gives the records it wants decoded as it reads them. A
+            // part's values are asked about within the statement while they fit into a
+            // function's arguments; else of every row it gives.
+            const bool within = part.columns.size() <= kMostTested;
+            const bool decoding = s.parts.size() == 1;
+            planned.sql = "SELECT rowid";
+            if (decoding || !within) planned.sql += names(within ? s.decoded : part.columns);
+            planned.sql += " FROM " + table + (part.index.empty() ? " NOT INDEXED" : " INDEXED BY " + quote_identifier(part.index));
+            if (within) planned.sql += " WHERE zrv_row_test(rowid" + names(part.columns) + ")";
+            if (p == 0) planned.sql += " ORDER BY rowid";
+        }
+        s.by_position_sql = "SELECT rowid" + names(s.decoded) + " FROM " + table + " WHERE rowid = ?1";
+        s.pass_sql = "SELECT rowid" + names(s.decoded) + " FROM " + table + " NOT INDEXED ORDER BY rowid";
+        s.by_position_slot = s.pass_slot = {};
         s.planned = true;
     }
 }
@@ -444,12 +473,6 @@ RowChanges::Outcome RowChanges::look_once(const std::function<void(const Change&
     State& s = *state_;
     TableFile& file = *table_->file_;
     sqlite3* db = file.db();
-    const std::string table = quote_identifier(file.table_name());
-    const auto names = [&](const std::vector<std::size_t>& columns) {
-        std::string list;
-        for (const std::size_t c : columns) list += ", " + quote_identifier(file.columns()[c].name);
-        return list;
-    };
     const auto failed = [&](int rc) {
         table_->set_error((rc & 0xFF) == SQLITE_BUSY ? StoreError::Busy : StoreError::Other, file.errmsg());
         return Outcome::Failed;
@@ -516,18 +539,12 @@ RowChanges::Outcome RowChanges::look_once(const std::function<void(const Change&
     std::vector<sqlite3_value*> values;
     for (std::size_t p = 0; p < width; ++p) {
         s.part = p;
-        const Part& part = s.parts[p].part;
+        State::PlannedPart& planned = s.parts[p];
+        const Part& part = planned.part;
         RowTest test{.self = &s, .wanted = p == 0 ? &State::table_row : &State::key_row};
-        // Asked within the statement while its values fit into a function's arguments; else of
-        // every row it gives.
         const bool within = part.columns.size() <= kMostTested;
         const bool decoding = p == 0 && s.decode_inline;
-        std::string sql = "SELECT rowid";
-        if (decoding || !within) sql += names(within ? s.decoded : part.columns);
-        sql += " FROM " + table + (part.index.empty() ? " NOT INDEXED" : " INDEXED BY " + quote_identifier(part.index));
-        if (within) sql += " WHERE zrv_row_test(rowid" + names(part.columns) + ")";
-        if (p == 0) sql += " ORDER BY rowid";
-        sqlite3_stmt* st = file.statement(sql);
+        sqlite3_stmt* st = file.statement(planned.sql, planned.slot);
         if (!st) {
             if (!part.index.empty()) return Outcome::KeyFailed;
             table_->set_error(StoreError::Other, file.errmsg());
@@ -565,8 +582,8 @@ RowChanges::Outcome RowChanges::look_once(const std::function<void(const Change&
         for (std::size_t r = 0; r < s.flags.size(); ++r)
             if (s.flags[r] & State::kChanged) wanted.push_back(r);
         const bool one_by_one = wanted.size() * 8 <= s.next_positions.size() || wanted.size() <= 64;
-        sqlite3_stmt* st = file.statement("SELECT rowid" + names(s.decoded) + " FROM " + table +
-                                          (one_by_one ? " WHERE rowid = ?1" : " NOT INDEXED ORDER BY rowid"));
+        sqlite3_stmt* st = one_by_one ? file.statement(s.by_position_sql, s.by_position_slot)
+                                      : file.statement(s.pass_sql, s.pass_slot);
         if (!st) {
             table_->set_error(StoreError::Other, file.errmsg());
             return Outcome::Failed;
